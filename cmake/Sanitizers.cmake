@@ -1,0 +1,7 @@
+if(TINTORA_SANITIZE)
+  if(MSVC)
+    message(FATAL_ERROR "TINTORA_SANITIZE needs GCC or Clang")
+  endif()
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

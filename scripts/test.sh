@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tintora and runs every test:
+#   1. Release build (build/release) with tests and benchmarks: ctest, then one short run of the benchmarks;
+#   2. Debug build with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan): ctest.
+# Exits non-zero on the first failure.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+ROOT=$(pwd)
+JOBS=$(nproc)
+
+bash "$ROOT/scripts/install-deps.sh"
+
+# The window tests and the benchmarks show the real window; no display is needed.
+export QT_QPA_PLATFORM=offscreen
+
+abschnitt() {
+    echo
+    echo "=== $* ==="
+}
+
+# ctest: fail when no test was found, and stop a hanging test after five minutes.
+tests_laufen() {
+    ctest --test-dir "$1" --output-on-failure --no-tests=error --timeout 300
+}
+
+# --- Release ------------------------------------------------------------------------------------------------------
+abschnitt "Release build (build/release)"
+cmake -S "$ROOT" -B "$ROOT/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTINTORA_TESTS=ON -DTINTORA_BENCH=ON -DTINTORA_SANITIZE=OFF
+cmake --build "$ROOT/build/release" -j "$JOBS"
+
+abschnitt "Tests (Release)"
+tests_laufen "$ROOT/build/release"
+
+abschnitt "Benchmarks, one short run (Release)"
+"$ROOT/build/release/bench/tintora_bench" --benchmark_min_time=0.01
+
+# --- AddressSanitizer + UndefinedBehaviorSanitizer ----------------------------------------------------------------
+# The options are set before the build too: the build runs the test programs to list their tests, and the
+# resource generator to make the pictures and sounds.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+abschnitt "Sanitizer build (build/asan)"
+cmake -S "$ROOT" -B "$ROOT/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DTINTORA_TESTS=ON -DTINTORA_BENCH=OFF -DTINTORA_SANITIZE=ON
+cmake --build "$ROOT/build/asan" -j "$JOBS"
+
+abschnitt "Tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
+tests_laufen "$ROOT/build/asan"
+
+abschnitt "All tests passed"

@@ -1,0 +1,17 @@
+#include "system/qt_platform.h"
+#include "window/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tintora"));
+    QApplication::setOrganizationName(QStringLiteral("Tintora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tintora"));
+
+    tintora::QtPlatform platform;
+    tintora::Form1 form(platform);
+    form.laden();
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Everything the window asks of the system goes through this interface, so that tests can script it:
+// the settings store, modal dialogs, sounds, the shell, the pending-input probe, the clock, the program's
+// own folder and file, and the screen size. QtPlatform is the real one; tests use a scripted fake.
+#include <QDateTime>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tintora {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // --- settings store (application "Tintora", section "Optionen") ---
+    virtual QString einstellungLesen(const QString& schluessel, const QString& standard) = 0;
+    virtual void einstellungSpeichern(const QString& schluessel, const QString& wert) = 0;
+    virtual void einstellungenLoeschen() = 0; // every key of the application
+
+    // --- modal dialogs ---
+    enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
+    enum class Symbol { Keins, Frage, Information, Warnung, Kritisch };
+    enum class Antwort { Ok, Abbrechen, Ja, Nein };
+    // An empty title means the application title "Tintora". `standardKnopf` counts from 0.
+    virtual Antwort meldung(const QString& text, Knoepfe knoepfe, Symbol symbol, int standardKnopf,
+                            const QString& titel) = 0;
+    // The text typed, or the empty text when cancelled.
+    virtual QString eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) = 0;
+    // The chosen path, or nothing when cancelled. `filter` in Qt's form ("Bilder (*.bmp *.jpg);;Alle (*)").
+    virtual std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter,
+                                                const QString& ordner) = 0;
+
+    // --- sounds: play asynchronously; a new sound stops the old one; silent when it cannot play ---
+    virtual void tonSpielen(const QString& name) = 0;
+
+    // --- shell ---
+    enum class Ordner { Desktop, Autostart, Programme, Dokumente, Daten };
+    virtual QString spezialOrdner(Ordner ordner) = 0;
+    virtual bool oeffnen(const QString& urlOderPfad) = 0;
+    // Starts a program with an argument list (never through a shell).
+    virtual bool programmStarten(const QString& programm, const QStringList& argumente) = 0;
+    virtual bool imDateimanagerZeigen(const QString& pfad) = 0;
+
+    // --- probes ---
+    // True when a mouse button or a key was pressed since the last call (the user wants to interrupt).
+    virtual bool eingabeWartet() = 0;
+    virtual QDateTime jetzt() = 0;
+    virtual QString programmOrdner() = 0;
+    virtual QString programmDatei() = 0;
+    // The primary screen in twips.
+    virtual QSizeF bildschirmGroesse() = 0;
+};
+
+} // namespace tintora

@@ -1,0 +1,54 @@
+#pragma once
+// The real platform: QSettings (INI), Qt's dialogs, sound effects, desktop services and D-Bus.
+#include "system/platform.h"
+
+#include <QObject>
+#include <memory>
+
+class QSettings;
+class QSoundEffect;
+
+namespace tintora {
+
+class QtPlatform : public QObject, public Platform {
+    Q_OBJECT
+public:
+    // With an empty path the per-user store of application "Tintora" is used; tests pass a file of their own.
+    explicit QtPlatform(const QString& iniPfad = {});
+    ~QtPlatform() override;
+
+    QString einstellungLesen(const QString& schluessel, const QString& standard) override;
+    void einstellungSpeichern(const QString& schluessel, const QString& wert) override;
+    void einstellungenLoeschen() override;
+
+    Antwort meldung(const QString& text, Knoepfe knoepfe, Symbol symbol, int standardKnopf,
+                    const QString& titel) override;
+    QString eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) override;
+    std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter,
+                                        const QString& ordner) override;
+
+    void tonSpielen(const QString& name) override;
+
+    QString spezialOrdner(Ordner ordner) override;
+    bool oeffnen(const QString& urlOderPfad) override;
+    bool programmStarten(const QString& programm, const QStringList& argumente) override;
+    bool imDateimanagerZeigen(const QString& pfad) override;
+
+    bool eingabeWartet() override;
+    QDateTime jetzt() override;
+    QString programmOrdner() override;
+    QString programmDatei() override;
+    QSizeF bildschirmGroesse() override;
+
+    QString einstellungsDatei() const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSoundEffect> ton_;
+    bool eingabeSeitLetzterFrage_ = false;
+};
+
+} // namespace tintora

@@ -1,0 +1,108 @@
+#include "window/form1.h"
+
+#include "colour/farbeditor.h"
+#include "system/einstellungen.h"
+#include "system/fensterposition.h"
+#include "system/platform.h"
+#include "system/schaltertoene.h"
+#include "window/beenden.h"
+#include "window/ressourcen.h"
+
+#include <QIcon>
+#include <cmath>
+
+namespace tintora {
+
+namespace {
+int pixel(float twipsWert) {
+    return static_cast<int>(std::lround(twipsWert / TwipsProPixel));
+}
+} // namespace
+
+Form1::Form1(Platform& platform, QWidget* eltern)
+    : QMainWindow(eltern), platform_(platform), einstellungen_(std::make_unique<Einstellungen>(platform)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(symbolPfad(QStringLiteral("tintora"))));
+    // Design place and size; the caption is set by the start-up sequence.
+    setWindowTitle(QStringLiteral(" Velmora"));
+    move(pixel(1125), pixel(450));
+    resize(pixel(12795), pixel(8385));
+
+    innen_ = new QWidget(this);
+    innen_->setObjectName(QStringLiteral("innen"));
+    setCentralWidget(innen_);
+    steuerelementeErzeugen();
+
+    farbeditor_ = std::make_unique<Farbeditor>(s_, m_);
+    fensterposition_ = std::make_unique<FensterpositionSteuerung>(*this);
+    beenden_ = std::make_unique<Beenden>(*this);
+    schaltertoene_ = std::make_unique<SchaltertoeneSteuerung>(s_, *einstellungen_);
+}
+
+Form1::~Form1() = default;
+
+void Form1::steuerelementeErzeugen() {
+    editorSteuerelementeErzeugen();
+    seitenSteuerelementeErzeugen();
+    menuesErzeugen();
+}
+
+void Form1::Schieber() {
+    farbeditor_->Schieber();
+}
+
+void Form1::FarbspeicherLaden() {
+    // The colour pots and picture pots are loaded here once the pots exist.
+}
+
+void Form1::FarbspeicherLöschen() {}
+
+void Form1::Fensterposition() {
+    fensterposition_->Fensterposition();
+}
+
+void Form1::beenden() {
+    close();
+}
+
+Twips Form1::fensterTwips() const {
+    const QPoint ort = pos();
+    return {ort.x() * TwipsProPixel, ort.y() * TwipsProPixel, width() * TwipsProPixel,
+            height() * TwipsProPixel};
+}
+
+namespace {
+bool festgelegt(const QWidget& w) {
+    return w.isMaximized() || w.isMinimized() || w.isFullScreen();
+}
+} // namespace
+
+bool Form1::setzeFensterLinks(float t) {
+    if (festgelegt(*this))
+        return false;
+    move(pixel(t), y());
+    return true;
+}
+
+bool Form1::setzeFensterOben(float t) {
+    if (festgelegt(*this))
+        return false;
+    move(x(), pixel(t));
+    return true;
+}
+
+bool Form1::setzeFensterBreite(float t) {
+    if (festgelegt(*this) || t < 0)
+        return false;
+    resize(pixel(t), height());
+    return true;
+}
+
+bool Form1::setzeFensterHoehe(float t) {
+    if (festgelegt(*this) || t < 0)
+        return false;
+    resize(width(), pixel(t));
+    return true;
+}
+
+} // namespace tintora

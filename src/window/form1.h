@@ -1,0 +1,85 @@
+#pragma once
+// The main window. It creates the controls and the controllers and runs the start-up sequence; the
+// behaviour of each area lives in its controller.
+#include "colour/systemfarben.h"
+#include "window/form1_steuerelemente.h"
+
+#include <QMainWindow>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+
+namespace tintora {
+
+class Platform;
+class Einstellungen;
+class Farbeditor;
+class FensterpositionSteuerung;
+class Beenden;
+class SchaltertoeneSteuerung;
+
+// Members of the window that several areas share.
+struct Form1Mitglieder {
+    std::int16_t RotWert = 0;
+    std::int16_t GruenWert = 0;
+    std::int16_t BlauWert = 0;
+    QVariant HelligkeitWert;
+    Farbzahl Pipettenfarbe = 0;
+    std::int32_t Form1BreiteAnfang = 0;
+    std::int16_t LadenLaeuft = 0; // -1 while the start-up sequence runs
+    QVariant MerkDateiPfad;
+    std::int32_t BreiteEingefahren = 0;
+    std::int32_t BreiteAusgefahren = 0;
+};
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Platform& platform, QWidget* eltern = nullptr);
+    ~Form1() override;
+
+    // The start-up sequence (Load). Runs once; call before showing the window.
+    void laden();
+
+    Form1Steuerelemente& s() { return s_; }
+    Form1Mitglieder& m() { return m_; }
+    Platform& platform() { return platform_; }
+    Einstellungen& einstellungen() { return *einstellungen_; }
+
+    // Shared procedures.
+    void Schieber();
+    void FarbspeicherLaden();
+    void FarbspeicherLöschen();
+    void Fensterposition();
+    void beenden(); // unloads the window, which ends the program
+
+    // The window's outer place in twips (left, top, width, height).
+    Twips fensterTwips() const;
+    // Setting the place fails (false) while the window is maximized or minimized.
+    bool setzeFensterLinks(float twips);
+    bool setzeFensterOben(float twips);
+    bool setzeFensterBreite(float twips);
+    bool setzeFensterHoehe(float twips);
+
+    // The container of the top-level controls (the window's inner area above the status bar).
+    QWidget* innen() const { return innen_; }
+
+private:
+    void steuerelementeErzeugen();
+    void editorSteuerelementeErzeugen(); // Frame6Farbe and its contents
+    void seitenSteuerelementeErzeugen(); // Picture1, Frame3, FrameW and their contents
+    void menuesErzeugen();
+
+    Platform& platform_;
+    std::unique_ptr<Einstellungen> einstellungen_;
+    Form1Steuerelemente s_;
+    Form1Mitglieder m_;
+    QWidget* innen_ = nullptr;
+
+    std::unique_ptr<Farbeditor> farbeditor_;
+    std::unique_ptr<FensterpositionSteuerung> fensterposition_;
+    std::unique_ptr<Beenden> beenden_;
+    std::unique_ptr<SchaltertoeneSteuerung> schaltertoene_;
+};
+
+} // namespace tintora

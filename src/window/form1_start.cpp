@@ -1,0 +1,107 @@
+// The start-up sequence of the main window.
+#include "system/platform.h"
+#include "window/form1.h"
+#include "window/ressourcen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+
+namespace tintora {
+
+namespace {
+const QString Produktname = QStringLiteral("Tintora");
+const QString Titeltext = QStringLiteral("Velmora");
+constexpr Farbzahl EditorHintergrund = 31 + 256 * 11 + 65536 * 143; // 9374495
+constexpr int Merkspeicher = 20;
+constexpr int Verlaufsfelder = 10;
+
+// A step that fails is skipped and the next one runs: the window always comes up.
+template <class F> void schritt(F&& f) noexcept {
+    try {
+        f();
+    } catch (const std::exception&) {
+    } catch (...) {
+    }
+}
+
+void merkspeicherEintrag(Steuerfeld<QAction>& feld, int n) {
+    if (QAction* a = feld.erzeuge(n)) {
+        a->setVisible(true);
+        a->setText(QString::number(n) + QStringLiteral(". Merkspeicher"));
+        setzeTag(a, a->text());
+    }
+}
+} // namespace
+
+void Form1::laden() {
+    auto& s = s_;
+    m_.LadenLaeuft = -1;
+
+    schritt([&] { s.mnuMausMenu->menuAction()->setVisible(false); });
+    schritt([&] { s.Label4b->setFont(s.Label4->font()); });
+    schritt([&] {
+        setzeTag(s.Label7, s.Label7->text());
+        s.Label7->setToolTip(tag(s.Label7));
+    });
+    schritt([&] { setzeTag(s.Label4, QString::number(s.Label4->font().pointSizeF())); });
+    schritt([&] { s.Label9->setzeText(QString()); });
+    schritt([&] {
+        const QCursor pipette =
+            s.Command1(1) ? s.Command1(1)->cursor() : eigenerCursor(QStringLiteral("pipette"));
+        s.Label2->setCursor(pipette);
+        s.PictureW->setCursor(pipette);
+        s.Picture2->setCursor(pipette);
+        s.Picture3->setCursor(pipette);
+    });
+    schritt([&] {
+        s.Text6->setText(QStringLiteral("RGB(") + s.Text1->text() + QStringLiteral(", ") + s.Text2->text() +
+                         QStringLiteral(", ") + s.Text3->text() + QStringLiteral(")"));
+    });
+    schritt([&] {
+        s.Frame6Farbe->setzeHintergrund(EditorHintergrund);
+        s.Frame1->setzeHintergrund(s.Frame6Farbe->hintergrund());
+        s.Frame2->setzeHintergrund(s.Frame1->hintergrund());
+        s.FrameW->setzeHintergrund(s.Frame1->hintergrund());
+    });
+    schritt([&] { m_.Pipettenfarbe = s.Farbprobe->fuellfarbe(); });
+    schritt([&] { setWindowTitle(Produktname + QStringLiteral("  -  ") + Titeltext); });
+    schritt([&] {
+        for (int n = 1; n <= Merkspeicher; ++n) {
+            merkspeicherEintrag(s.mnuMerkspeicher, n);
+            merkspeicherEintrag(s.mnuMerkspeicherÖffnen, n);
+        }
+    });
+    schritt([&] {
+        if (QAction* a = s.mnuMerkspeicher(0))
+            a->setVisible(false);
+        if (QAction* a = s.mnuMerkspeicherÖffnen(0))
+            a->setVisible(false);
+    });
+    schritt([&] {
+        for (int n = 1; n < Verlaufsfelder; ++n)
+            if (Bezeichnung* w = s.W1.erzeuge(n))
+                w->show();
+    });
+    schritt([&] {
+        if (Bezeichnung* w = s.W1(0))
+            w->show();
+        if (Bezeichnung* w = s.W1(Verlaufsfelder - 1))
+            w->setToolTip(QStringLiteral("Zufällige Farben"));
+    });
+    schritt([&] { FarbspeicherLaden(); });
+    schritt([&] { Fensterposition(); });
+    schritt([&] { s.Picture2->setzeBild(eingebautesBild(100)); });
+    m_.LadenLaeuft = 0;
+    schritt([&] {
+        // The memo file lives beside the program when that folder is writable (a portable install),
+        // otherwise in the user's data folder.
+        QString ordner = platform_.programmOrdner();
+        const QFileInfo info(ordner);
+        if (ordner.isEmpty() || !info.isDir() || !info.isWritable())
+            ordner = platform_.spezialOrdner(Platform::Ordner::Daten);
+        m_.MerkDateiPfad = QDir(ordner).filePath(QStringLiteral("Farben.txt"));
+    });
+}
+
+} // namespace tintora

@@ -1,0 +1,57 @@
+#include "window/ressourcen.h"
+
+#include "pictures/eingebaute_bilder.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace tintora {
+
+namespace {
+
+constexpr int CursorSeite = 32;
+
+} // namespace
+
+QImage eingebautesBild(int nummer) {
+    if (nummer < ErstesEingebautesBild || nummer > LetztesEingebautesBild) {
+        return {};
+    }
+    QImage bild(QStringLiteral(":/bilder/%1.bmp").arg(nummer));
+    if (bild.isNull() || bild.format() == QImage::Format_Indexed8) {
+        return bild;
+    }
+    // True-colour pictures are held as three bytes per pixel in blue, green, red order.
+    return bild.convertToFormat(QImage::Format_BGR888);
+}
+
+QString symbolPfad(const QString& name) { return QStringLiteral(":/icons/") + name + QStringLiteral(".svg"); }
+
+QCursor eigenerCursor(const QString& name, int hotX, int hotY) {
+    QSvgRenderer zeichner(QStringLiteral(":/cursors/") + name + QStringLiteral(".svg"));
+    if (!zeichner.isValid()) {
+        return QCursor(Qt::ArrowCursor);
+    }
+    qreal pixelFaktor = 1.0;
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        pixelFaktor = bildschirm->devicePixelRatio();
+    }
+    const int seite = static_cast<int>(std::ceil(CursorSeite * pixelFaktor));
+    QPixmap bild(seite, seite);
+    bild.fill(Qt::transparent);
+    {
+        QPainter maler(&bild);
+        maler.setRenderHint(QPainter::Antialiasing);
+        zeichner.render(&maler, QRectF(0, 0, seite, seite));
+    }
+    bild.setDevicePixelRatio(pixelFaktor);
+    // The hot spot is given in logical pixels of the 32 x 32 picture.
+    return QCursor(bild, hotX, hotY);
+}
+
+} // namespace tintora

@@ -1,0 +1,115 @@
+#include "support/fake_platform.h"
+
+#include <QDir>
+
+namespace tintora::test {
+
+FakePlatform::FakePlatform() = default;
+
+QString FakePlatform::einstellungLesen(const QString& schluessel, const QString& standard) {
+    return einstellungen.value(schluessel, standard);
+}
+
+void FakePlatform::einstellungSpeichern(const QString& schluessel, const QString& wert) {
+    einstellungen.insert(schluessel, wert);
+    ++speicherungen;
+}
+
+void FakePlatform::einstellungenLoeschen() {
+    einstellungen.clear();
+    ++speicherungen;
+}
+
+Platform::Antwort FakePlatform::meldung(const QString& text, Knoepfe knoepfe, Symbol symbol,
+                                        int standardKnopf, const QString& titel) {
+    meldungen.push_back({text, knoepfe, symbol, standardKnopf, titel});
+    if (meldungsAntworten.empty())
+        return knoepfe == Knoepfe::JaNein || knoepfe == Knoepfe::JaNeinAbbrechen ? Antwort::Ja : Antwort::Ok;
+    const Antwort a = meldungsAntworten.front();
+    meldungsAntworten.pop_front();
+    return a;
+}
+
+QString FakePlatform::eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) {
+    eingaben.push_back({aufforderung, titel, vorgabe});
+    if (eingabeAntworten.empty())
+        return {};
+    QString a = eingabeAntworten.front();
+    eingabeAntworten.pop_front();
+    return a;
+}
+
+std::optional<QString> FakePlatform::dateiOeffnen(const QString&, const QString&, const QString&) {
+    if (dateiAntworten.empty())
+        return std::nullopt;
+    auto a = dateiAntworten.front();
+    dateiAntworten.pop_front();
+    return a;
+}
+
+void FakePlatform::tonSpielen(const QString& name) {
+    toene.push_back(name);
+}
+
+QString FakePlatform::spezialOrdner(Ordner o) {
+    const char* name = "daten";
+    switch (o) {
+    case Ordner::Desktop:
+        name = "desktop";
+        break;
+    case Ordner::Autostart:
+        name = "autostart";
+        break;
+    case Ordner::Programme:
+        name = "programme";
+        break;
+    case Ordner::Dokumente:
+        name = "dokumente";
+        break;
+    case Ordner::Daten:
+        name = "daten";
+        break;
+    }
+    return QDir(ordner.path()).filePath(QString::fromLatin1(name));
+}
+
+bool FakePlatform::oeffnen(const QString& urlOderPfad) {
+    geoeffnet.push_back(urlOderPfad);
+    return true;
+}
+
+bool FakePlatform::programmStarten(const QString& programm, const QStringList& argumente) {
+    gestartet.push_back(QStringList{programm} + argumente);
+    return true;
+}
+
+bool FakePlatform::imDateimanagerZeigen(const QString& pfad) {
+    imDateimanager.push_back(pfad);
+    return true;
+}
+
+bool FakePlatform::eingabeWartet() {
+    if (eingabeWartetAntworten.empty())
+        return false;
+    const bool a = eingabeWartetAntworten.front();
+    eingabeWartetAntworten.pop_front();
+    return a;
+}
+
+QDateTime FakePlatform::jetzt() {
+    return QDateTime(QDate(2026, 12, 12), QTime(12, 0));
+}
+
+QString FakePlatform::programmOrdner() {
+    return ordner.path();
+}
+
+QString FakePlatform::programmDatei() {
+    return QDir(ordner.path()).filePath(QStringLiteral("Tintora"));
+}
+
+QSizeF FakePlatform::bildschirmGroesse() {
+    return bildschirm;
+}
+
+} // namespace tintora::test

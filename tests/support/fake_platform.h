@@ -1,0 +1,65 @@
+#pragma once
+// A scripted platform for tests: settings in memory, dialogs answered from a script, every call recorded.
+#include "system/platform.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+namespace tintora::test {
+
+class FakePlatform : public Platform {
+public:
+    FakePlatform();
+
+    // --- script ---
+    std::deque<Antwort> meldungsAntworten; // default Ok / Ja when empty
+    std::deque<QString> eingabeAntworten;  // default: empty text (cancel)
+    std::deque<std::optional<QString>> dateiAntworten;
+    std::deque<bool> eingabeWartetAntworten; // default: false
+    QSizeF bildschirm{1920 * 15.0, 1080 * 15.0};
+
+    // --- records ---
+    struct Meldung {
+        QString text;
+        Knoepfe knoepfe;
+        Symbol symbol;
+        int standardKnopf;
+        QString titel;
+    };
+    struct Eingabe {
+        QString aufforderung, titel, vorgabe;
+    };
+    std::vector<Meldung> meldungen;
+    std::vector<Eingabe> eingaben;
+    std::vector<QString> toene;
+    std::vector<QStringList> gestartet;
+    std::vector<QString> geoeffnet;
+    std::vector<QString> imDateimanager;
+    int speicherungen = 0; // number of settings writes
+
+    QMap<QString, QString> einstellungen;
+    QTemporaryDir ordner; // the program folder of this test
+
+    QString einstellungLesen(const QString& schluessel, const QString& standard) override;
+    void einstellungSpeichern(const QString& schluessel, const QString& wert) override;
+    void einstellungenLoeschen() override;
+    Antwort meldung(const QString& text, Knoepfe knoepfe, Symbol symbol, int standardKnopf,
+                    const QString& titel) override;
+    QString eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) override;
+    std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter,
+                                        const QString& ordner) override;
+    void tonSpielen(const QString& name) override;
+    QString spezialOrdner(Ordner ordner) override;
+    bool oeffnen(const QString& urlOderPfad) override;
+    bool programmStarten(const QString& programm, const QStringList& argumente) override;
+    bool imDateimanagerZeigen(const QString& pfad) override;
+    bool eingabeWartet() override;
+    QDateTime jetzt() override;
+    QString programmOrdner() override;
+    QString programmDatei() override;
+    QSizeF bildschirmGroesse() override;
+};
+
+} // namespace tintora::test

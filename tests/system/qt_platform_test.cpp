@@ -1,0 +1,81 @@
+// The real platform's settings store and input probe.
+#include "system/qt_platform.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tintora {
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    QTemporaryDir ordner;
+    QString ini() const { return ordner.filePath(QStringLiteral("Tintora.ini")); }
+};
+
+TEST_F(QtPlatformTest, WerteUeberlebenEinenNeustartImAbschnittOptionen) {
+    {
+        QtPlatform p(ini());
+        p.einstellungSpeichern(QStringLiteral("Topf3"), QStringLiteral("255"));
+        p.einstellungSpeichern(QStringLiteral("Schaltertöne"), QStringLiteral("0"));
+        p.einstellungSpeichern(QStringLiteral("Textbeispiel"), QStringLiteral("Hallo, Welt = 1; #2"));
+    }
+    QtPlatform p(ini());
+    EXPECT_EQ(p.einstellungLesen(QStringLiteral("Topf3"), QStringLiteral("16777215")), "255");
+    EXPECT_EQ(p.einstellungLesen(QStringLiteral("Schaltertöne"), QStringLiteral("1")), "0");
+    EXPECT_EQ(p.einstellungLesen(QStringLiteral("Textbeispiel"), {}), "Hallo, Welt = 1; #2");
+    EXPECT_EQ(p.einstellungLesen(QStringLiteral("Topf4"), QStringLiteral("16777215")), "16777215");
+
+    QFile datei(ini());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    EXPECT_TRUE(inhalt.contains("[Optionen]"));
+    EXPECT_TRUE(inhalt.contains("Topf3=255"));
+}
+
+TEST_F(QtPlatformTest, AllesLoeschenEntferntJedenSchluessel) {
+    QtPlatform p(ini());
+    p.einstellungSpeichern(QStringLiteral("AnzahlFarben"), QStringLiteral("5"));
+    p.einstellungenLoeschen();
+    EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlFarben"), QStringLiteral("10")), "10");
+}
+
+TEST_F(QtPlatformTest, KaputteOderUnlesbareDateiGibtDieVorgaben) {
+    const QByteArray kaputt[] = {
+        QByteArray("\x00\xff\xfe[[[Optionen\n=\n\x01\x02", 14),
+        QByteArray("[Optionen]\nTopf0=\"unterminated\n"),
+        QByteArray(100000, '['),
+    };
+    for (const QByteArray& inhalt : kaputt) {
+        QFile datei(ini());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(inhalt);
+        datei.close();
+        QtPlatform p(ini());
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlFarben"), QStringLiteral("10")), "10");
+    }
+    // A folder where the file should be cannot be read at all.
+    QTemporaryDir anderer;
+    const QString ordnerStattDatei = anderer.filePath(QStringLiteral("Tintora.ini"));
+    ASSERT_TRUE(QDir().mkpath(ordnerStattDatei));
+    QtPlatform p(ordnerStattDatei);
+    EXPECT_EQ(p.einstellungLesen(QStringLiteral("Schaltertöne"), QStringLiteral("1")), "1");
+}
+
+TEST_F(QtPlatformTest, EingabeWartetNachTasteOderMausklickEinmal) {
+    QtPlatform p(ini());
+    QLineEdit feld;
+    feld.show();
+    EXPECT_FALSE(p.eingabeWartet());
+    QTest::keyClick(&feld, Qt::Key_A);
+    EXPECT_TRUE(p.eingabeWartet());
+    EXPECT_FALSE(p.eingabeWartet());
+    QTest::mouseClick(&feld, Qt::LeftButton);
+    EXPECT_TRUE(p.eingabeWartet());
+}
+
+} // namespace
+} // namespace tintora
