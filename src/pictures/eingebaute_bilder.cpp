@@ -75,7 +75,9 @@ Rgb mische(const Rgb& a, const Rgb& b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb rgb255(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+Rgb rgb255(int r, int g, int b) {
+    return {r / 255.0, g / 255.0, b / 255.0};
+}
 
 RohBild leeresBild(int breite, int hoehe, int bitsProPixel) {
     RohBild bild;
@@ -102,8 +104,7 @@ void setzeFarbe(RohBild& bild, int x, int y, const Rgb& farbe) {
 }
 
 // Fills an 8-bit picture with the palette index that `index(x, y)` gives.
-template <typename IndexFunktion>
-void fuelle(RohBild& bild, IndexFunktion index) {
+template <typename IndexFunktion> void fuelle(RohBild& bild, IndexFunktion index) {
     for (int y = 0; y < bild.hoehe; ++y) {
         for (int x = 0; x < bild.breite; ++x) {
             bild.pixel[stelle(bild, x, y)] = static_cast<std::uint8_t>(std::clamp(index(x, y), 0, 255));
@@ -112,7 +113,9 @@ void fuelle(RohBild& bild, IndexFunktion index) {
 }
 
 // Which of `teile` equal parts of `laenge` the coordinate `wert` falls into.
-int teil(int wert, int laenge, int teile) { return std::clamp(wert * teile / laenge, 0, teile - 1); }
+int teil(int wert, int laenge, int teile) {
+    return std::clamp(wert * teile / laenge, 0, teile - 1);
+}
 
 // 100: hue from left to right; from white at the top through the full colours in the middle to black at
 // the bottom.
@@ -187,8 +190,22 @@ RohBild hautUndErde() {
         double saettigung;
     };
     static constexpr std::array<Ton, 16> toene{{
-        {8, 0.55},  {14, 0.50}, {18, 0.45}, {22, 0.55}, {26, 0.45}, {30, 0.40}, {34, 0.50}, {28, 0.30},
-        {12, 0.65}, {20, 0.60}, {28, 0.55}, {36, 0.60}, {45, 0.45}, {58, 0.35}, {25, 0.18}, {40, 0.10},
+        {8, 0.55},
+        {14, 0.50},
+        {18, 0.45},
+        {22, 0.55},
+        {26, 0.45},
+        {30, 0.40},
+        {34, 0.50},
+        {28, 0.30},
+        {12, 0.65},
+        {20, 0.60},
+        {28, 0.55},
+        {36, 0.60},
+        {45, 0.45},
+        {58, 0.35},
+        {25, 0.18},
+        {40, 0.10},
     }};
     for (int zeile = 0; zeile < 16; ++zeile) {
         const double hellwert = 0.92 - zeile * (0.80 / 15.0);
@@ -214,8 +231,8 @@ RohBild himmelUndMeer() {
     const Rgb meerTief = rgb255(6, 28, 66);
     for (int i = 0; i < 128; ++i) {
         const double t = i / 127.0;
-        bild.palette[static_cast<std::size_t>(i)] =
-            paletteneintrag(t < 0.6 ? mische(zenit, mitte, t / 0.6) : mische(mitte, horizont, (t - 0.6) / 0.4));
+        bild.palette[static_cast<std::size_t>(i)] = paletteneintrag(
+            t < 0.6 ? mische(zenit, mitte, t / 0.6) : mische(mitte, horizont, (t - 0.6) / 0.4));
         bild.palette[static_cast<std::size_t>(128 + i)] = paletteneintrag(
             t < 0.4 ? mische(meerOben, meerMitte, t / 0.4) : mische(meerMitte, meerTief, (t - 0.4) / 0.6));
     }
@@ -299,21 +316,28 @@ RohBild pastelltoene() {
     return bild;
 }
 
-// 107: a calm, light background with soft diagonal waves from warm paper white to a pale blue grey; dark
-// text stays easy to read on any part of it.
+// 107: a calm, light background: from warm paper white (top left) to a pale blue grey (bottom right), with
+// soft waves of slightly lower lightness over it; dark text stays easy to read on any part of it. The
+// palette holds 16 tints from warm to cool, each in 16 lightness levels.
 RohBild ruhigerHintergrund() {
     RohBild bild = leeresBild(500, 600, 8);
     const Rgb papier = rgb255(251, 249, 242);
-    const Rgb blaugrau = rgb255(224, 233, 243);
-    for (int i = 0; i < 256; ++i) {
-        bild.palette[static_cast<std::size_t>(i)] = paletteneintrag(mische(papier, blaugrau, i / 255.0));
+    const Rgb blaugrau = rgb255(226, 234, 244);
+    for (int stufe = 0; stufe < 16; ++stufe) {
+        const double faktor = 1.0 - 0.07 * stufe / 15.0;
+        for (int tint = 0; tint < 16; ++tint) {
+            const Rgb f = mische(papier, blaugrau, tint / 15.0);
+            bild.palette[static_cast<std::size_t>(stufe * 16 + tint)] =
+                paletteneintrag({f.r * faktor, f.g * faktor, f.b * faktor});
+        }
     }
     fuelle(bild, [&](int x, int y) {
         const double fx = static_cast<double>(x) / (bild.breite - 1);
         const double fy = static_cast<double>(y) / (bild.hoehe - 1);
-        const double welle = 0.08 * std::sin(x / 60.0 + y / 95.0) * std::sin(y / 140.0 + 0.4);
-        const double t = std::clamp(0.55 * fx + 0.45 * fy + welle, 0.0, 1.0);
-        return static_cast<int>(std::lround(t * 255.0));
+        const double tint =
+            std::clamp(0.55 * fx + 0.45 * fy + 0.04 * std::sin(x / 45.0 - y / 70.0), 0.0, 1.0);
+        const double welle = 0.5 + 0.5 * std::sin(x / 60.0 + y / 95.0) * std::sin(y / 140.0 + 0.4);
+        return static_cast<int>(std::lround(welle * 15.0)) * 16 + static_cast<int>(std::lround(tint * 15.0));
     });
     return bild;
 }

@@ -9,7 +9,7 @@ namespace tintora {
 struct RohBild {
     int breite = 0;
     int hoehe = 0;
-    int bitsProPixel = 24; // 24: pixels are B, G, R; 8: pixels are palette indices
+    int bitsProPixel = 24;              // 24: pixels are B, G, R; 8: pixels are palette indices
     std::vector<std::uint32_t> palette; // 256 entries 0x00RRGGBB when 8 bit
     std::vector<std::uint8_t> pixel;    // rows top to bottom, each row padded to a multiple of 4 bytes
     int zeilenBytes() const { return ((breite * bitsProPixel / 8) + 3) & ~3; }

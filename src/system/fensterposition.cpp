@@ -31,9 +31,10 @@ void FensterpositionSteuerung::Fensterposition() {
     const std::string breite = e.text(schluessel::FensterPosRechts).toStdString();
     const std::string hoehe = e.text(schluessel::FensterPosUnten).toStdString();
     const QSizeF schirm = form_.platform().bildschirmGroesse();
-    const Fensterziel ziel =
-        fensterzielBerechnen({einschalten, links, oben, breite, hoehe}, static_cast<float>(schirm.width()),
-                             static_cast<float>(schirm.height()));
+    const Twips bisher = form_.fensterTwips();
+    const Fensterziel ziel = fensterzielBerechnen(
+        {einschalten, links, oben, breite, hoehe}, static_cast<float>(schirm.width()),
+        static_cast<float>(schirm.height()), {bisher.links, bisher.oben, bisher.breite, bisher.hoehe});
 
     if (ziel.zustand == Fensterziel::Zustand::Maximiert) {
         form_.showMaximized();

@@ -25,8 +25,10 @@ Form1::Form1(Platform& platform, QWidget* eltern)
     setWindowIcon(QIcon(symbolPfad(QStringLiteral("tintora"))));
     // Design place and size; the caption is set by the start-up sequence.
     setWindowTitle(QStringLiteral(" Velmora"));
-    move(pixel(1125), pixel(450));
-    resize(pixel(12795), pixel(8385));
+    setzeFensterLinks(1125);
+    setzeFensterOben(450);
+    setzeFensterBreite(12795);
+    setzeFensterHoehe(8385);
 
     innen_ = new QWidget(this);
     innen_->setObjectName(QStringLiteral("innen"));
@@ -65,21 +67,21 @@ void Form1::beenden() {
     close();
 }
 
-Twips Form1::fensterTwips() const {
-    const QPoint ort = pos();
-    return {ort.x() * TwipsProPixel, ort.y() * TwipsProPixel, width() * TwipsProPixel,
-            height() * TwipsProPixel};
-}
-
 namespace {
-bool festgelegt(const QWidget& w) {
-    return w.isMaximized() || w.isMinimized() || w.isFullScreen();
-}
+// The twips last asked for, as long as the window still stands at their pixels; otherwise the pixels.
+float gehalten(float soll, int px) { return pixel(soll) == px ? soll : static_cast<float>(px) * TwipsProPixel; }
+bool festgelegt(const QWidget& w) { return w.isMaximized() || w.isMinimized() || w.isFullScreen(); }
 } // namespace
+
+Twips Form1::fensterTwips() const {
+    return {gehalten(fensterSoll_.links, x()), gehalten(fensterSoll_.oben, y()),
+            gehalten(fensterSoll_.breite, width()), gehalten(fensterSoll_.hoehe, height())};
+}
 
 bool Form1::setzeFensterLinks(float t) {
     if (festgelegt(*this))
         return false;
+    fensterSoll_.links = t;
     move(pixel(t), y());
     return true;
 }
@@ -87,6 +89,7 @@ bool Form1::setzeFensterLinks(float t) {
 bool Form1::setzeFensterOben(float t) {
     if (festgelegt(*this))
         return false;
+    fensterSoll_.oben = t;
     move(x(), pixel(t));
     return true;
 }
@@ -94,6 +97,7 @@ bool Form1::setzeFensterOben(float t) {
 bool Form1::setzeFensterBreite(float t) {
     if (festgelegt(*this) || t < 0)
         return false;
+    fensterSoll_.breite = t;
     resize(pixel(t), height());
     return true;
 }
@@ -101,6 +105,7 @@ bool Form1::setzeFensterBreite(float t) {
 bool Form1::setzeFensterHoehe(float t) {
     if (festgelegt(*this) || t < 0)
         return false;
+    fensterSoll_.hoehe = t;
     resize(width(), pixel(t));
     return true;
 }

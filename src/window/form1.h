@@ -75,6 +75,7 @@ private:
     Form1Steuerelemente s_;
     Form1Mitglieder m_;
     QWidget* innen_ = nullptr;
+    Twips fensterSoll_; // the window's place in twips as last set
 
     std::unique_ptr<Farbeditor> farbeditor_;
     std::unique_ptr<FensterpositionSteuerung> fensterposition_;

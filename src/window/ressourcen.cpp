@@ -30,7 +30,9 @@ QImage eingebautesBild(int nummer) {
     return bild.convertToFormat(QImage::Format_BGR888);
 }
 
-QString symbolPfad(const QString& name) { return QStringLiteral(":/icons/") + name + QStringLiteral(".svg"); }
+QString symbolPfad(const QString& name) {
+    return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
+}
 
 QCursor eigenerCursor(const QString& name, int hotX, int hotY) {
     QSvgRenderer zeichner(QStringLiteral(":/cursors/") + name + QStringLiteral(".svg"));

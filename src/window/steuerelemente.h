@@ -210,6 +210,7 @@ protected:
 private:
     bool ausCode_ = false;
     bool nutzerAktion_ = false;
+    int aktionsZiel_ = 0;
 };
 
 // --- command button -------------------------------------------------------------------------------------

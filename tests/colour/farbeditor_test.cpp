@@ -28,18 +28,25 @@ protected:
                                         .arg(g, 2, 16, QLatin1Char('0'))
                                         .arg(b, 2, 16, QLatin1Char('0'))
                                         .toUpper());
-        if (r <= 255)
+        if (r <= 255) {
             EXPECT_EQ(s->Slider1->value(), r);
-        if (g <= 255)
+        }
+        if (g <= 255) {
             EXPECT_EQ(s->Slider2->value(), g);
-        if (b <= 255)
+        }
+        if (b <= 255) {
             EXPECT_EQ(s->Slider3->value(), b);
+        }
         EXPECT_EQ(s->Slider4->value(), std::min({r, g, b}));
         EXPECT_EQ(m->HelligkeitWert.toInt(), std::min({r, g, b}));
     }
 
+    // Makes a colour current through the decimal input. A field that already shows its value raises no
+    // Change, so the colour passes through another one first.
     void setzeFarbe(int r, int g, int b) {
-        s->Text8->setText(QString::number(r + 256 * g + 65536 * b));
+        const int zahl = r + 256 * g + 65536 * b;
+        s->Text8->setText(QString::number(zahl ^ 0x010101));
+        s->Text8->setText(QString::number(zahl));
         erwarteFarbe(r, g, b);
     }
 };
@@ -72,7 +79,7 @@ TEST_F(Farbeditor, KomponenteUeber256WirdZu256) {
 
 TEST_F(Farbeditor, NegativeKomponenteLeertDasFeldUndAendertSonstNichts) {
     setzeFarbe(10, 20, 30);
-    tippe(s->Text2, "-5");
+    ersetze(s->Text2, "-5");
     EXPECT_TRUE(s->Text2->text().isEmpty());
     EXPECT_EQ(m->GruenWert, 20);
     EXPECT_EQ(s->Text7->text(), QString::number(10 + 256 * 20 + 65536 * 30));

@@ -3,8 +3,15 @@
 #include "support/fake_platform.h"
 #include "window/form1.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace tintora::test {
 

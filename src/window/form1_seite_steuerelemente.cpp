@@ -1,0 +1,292 @@
+// The side panel `Picture1` with the pots and the picture view, the memo-colour panel `Frame3`, the tools
+// panel `FrameW`, the slide timer and the status bar, at their design places (twips).
+#include "window/form1.h"
+#include "window/ressourcen.h"
+
+#include <QIcon>
+#include <QStatusBar>
+#include <initializer_list>
+
+namespace tintora {
+
+namespace {
+
+template <class T> T* neu(QWidget* eltern, const QString& name, Twips ort) {
+    auto* w = new T(eltern);
+    w->setObjectName(name);
+    setzeTwips(w, ort);
+    return w;
+}
+
+// The first control of the list lies in front, the last one at the back.
+void stapeln(std::initializer_list<QWidget*> vornNachHinten) {
+    for (auto it = std::rbegin(vornNachHinten); it != std::rend(vornNachHinten); ++it)
+        if (*it)
+            (*it)->raise();
+}
+
+QCursor handCursor() {
+    return eigenerCursor(QStringLiteral("hand"), 12, 2);
+}
+QCursor pipettenCursor() {
+    return eigenerCursor(QStringLiteral("pipette"), 2, 30);
+}
+
+template <class T> void elementeBenennen(Steuerfeld<T>& feld, const QString& name) {
+    feld.verbinde([name](T* e, int n) { e->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(n)); });
+}
+
+template <class T> void entfernen(T* e) {
+    e->hide();
+    e->setObjectName(QString());
+    e->deleteLater();
+}
+
+template <class T> Steuerfeld<T> feldMitKopien(T* element0) {
+    return Steuerfeld<T>(
+        element0, [](T* v) { return kopiere(*v); }, &entfernen<T>);
+}
+
+Bildbox* bildbox(QWidget* eltern, const QString& name, Twips ort, const QString& tooltip = {}) {
+    auto* b = neu<Bildbox>(eltern, name, ort);
+    b->setToolTip(tooltip);
+    b->setCursor(handCursor());
+    return b;
+}
+
+Rahmen* panel(QWidget* eltern, const QString& name, Twips ort, const QString& titel) {
+    auto* r = neu<Rahmen>(eltern, name, ort);
+    r->setFont(schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+    r->setzeVordergrund(0xFFFFFF);
+    r->setzeTitel(titel, true);
+    r->hide();
+    return r;
+}
+
+Bezeichnung* textbeispiel(QWidget* eltern, const QString& name, float links, float oben) {
+    auto* b = new Bezeichnung(eltern);
+    b->setObjectName(name);
+    b->setFont(schrift(QStringLiteral("Arial"), 36, true));
+    b->setzeTransparent(true);
+    b->setText(QStringLiteral("Textbeispiel 123"));
+    setzeTwips(b, {links, oben, 0, 0});
+    b->setzeGroesseNachText(true);
+    return b;
+}
+
+} // namespace
+
+void Form1::seitenSteuerelementeErzeugen() {
+    auto& s = s_;
+    const Farbzahl fensterHintergrund = systemfarbReferenz(FensterHintergrund);
+    const QFont standard = schrift(QStringLiteral("MS Sans Serif"), 8.25);
+
+    // --- pots and picture view (Picture1) ------------------------------------------------------------
+    s.Picture1 = neu<Bildbox>(innen_, QStringLiteral("Picture1"), {5040, 180, 4245, 7350});
+    s.Picture1->setzeHintergrund(0x800000);
+    QWidget* const p1 = s.Picture1;
+
+    auto* topfschalter = neu<Schalter>(p1, QString(), {0, 1350, 735, 330});
+    topfschalter->setText(QStringLiteral("1"));
+    topfschalter->setToolTip(QStringLiteral("Textfarbe = Farbe"));
+    topfschalter->setCursor(handCursor());
+    s.Topfschalter = feldMitKopien(topfschalter);
+    elementeBenennen(s.Topfschalter, QStringLiteral("Topfschalter"));
+
+    s.Picture2 = bildbox(p1, QStringLiteral("Picture2"), {855, 675, 2940, 3840},
+                         QStringLiteral("Pipette (Farbpunkt aufnehmen)"));
+    s.Picture2->setzeHintergrund(fensterHintergrund);
+
+    auto* bild =
+        bildbox(p1, QString(), {810, 45, 690, 510}, QStringLiteral("Bild im Großfromat / Bildauswahl"));
+    bild->setzeHintergrund(fensterHintergrund);
+    bild->setzeVordergrund(systemfarbReferenz(Fenstertext));
+    bild->setzeRahmen(true);
+    s.Bild = feldMitKopien(bild);
+    elementeBenennen(s.Bild, QStringLiteral("Bild"));
+
+    auto* topf =
+        bildbox(p1, QString(), {0, 585, 735, 555}, QStringLiteral("Farbtopf (Farbe ablegen = merken)"));
+    topf->setzeHintergrund(0xFFFFFF);
+    topf->setzeRahmen(true);
+    s.Topf = feldMitKopien(topf);
+    elementeBenennen(s.Topf, QStringLiteral("Topf"));
+
+    s.Picture2b = bildbox(p1, QStringLiteral("Picture2b"), {630, 450, 2400, 2355});
+    s.Picture2b->setzeVordergrund(0xFF0000);
+
+    // The text sample and its shadow inside the picture view.
+    s.Label4 = textbeispiel(s.Picture2, QStringLiteral("Label4"), 135, 135);
+    s.Label4->setCursor(Qt::SizeAllCursor);
+    s.Label4b = textbeispiel(s.Picture2, QStringLiteral("Label4b"), -45, 270);
+    s.Label4b->setzeVordergrund(0x808080);
+    stapeln({s.Label4, s.Label4b});
+    stapeln({s.Topfschalter(0), s.Picture2, s.Bild(0), s.Topf(0), s.Picture2b});
+
+    // --- tools panel (FrameW) ------------------------------------------------------------------------
+    s.FrameW = panel(innen_, QStringLiteral("FrameW"), {4905, 6030, 4650, 5145}, QStringLiteral("Werkzeuge"));
+    QWidget* const fw = s.FrameW;
+    s.PictureW = bildbox(fw, QStringLiteral("PictureW"), {405, 1800, 4380, 3165});
+    s.PictureW2 = bildbox(fw, QStringLiteral("PictureW2"), {135, 1710, 4380, 3300});
+    s.SliderW = neu<Regler>(fw, QStringLiteral("SliderW"), {1170, 1080, 3345, 330});
+    s.SliderW->setRange(0, 255);
+    s.SliderW->setzeWert(0);
+
+    s.FarbeW = neu<Bezeichnung>(fw, QStringLiteral("FarbeW"), {135, 1080, 960, 330});
+    s.FarbeW->setFont(schrift(QStringLiteral("MS Sans Serif"), 12));
+    s.FarbeW->setzeHintergrund(0xFFFFFF);
+    s.FarbeW->setzeVordergrund(systemfarbReferenz(SchaltflaechenSchatten));
+    s.FarbeW->setzeRahmen(true);
+    s.FarbeW->setText(QStringLiteral("1"));
+    s.FarbeW->setToolTip(QStringLiteral("Farbvorlage"));
+
+    struct Knopf {
+        float links;
+        float breite;
+        const char* text;
+        const char* tooltip;
+    };
+    static constexpr Knopf werkzeugKnoepfe[] = {
+        {135, 1005, "R", "Farbe anklicken und löschen"},
+        {1170, 1005, "Färben", "Farbe auswählen"},
+        {2205, 1005, "Original", "Farb-Palette speichern "},
+        {3240, 1320, "Abbrechen", "Ausblenden"},
+    };
+    auto* commandW =
+        neu<Schalter>(fw, QString(), {werkzeugKnoepfe[0].links, 270, werkzeugKnoepfe[0].breite, 780});
+    commandW->setText(QString::fromUtf8(werkzeugKnoepfe[0].text));
+    commandW->setToolTip(QString::fromUtf8(werkzeugKnoepfe[0].tooltip));
+    commandW->setzeHintergrund(0xFF0000);
+    commandW->setFont(schrift(QStringLiteral("MS Sans Serif"), 18, true));
+    commandW->setCursor(handCursor());
+    s.CommandW = feldMitKopien(commandW);
+    elementeBenennen(s.CommandW, QStringLiteral("CommandW"));
+    for (int n = 1; n < 4; ++n) {
+        const Knopf& k = werkzeugKnoepfe[n];
+        Schalter* e = s.CommandW.erzeuge(n);
+        if (!e)
+            continue;
+        // Only the first tool button has its own colour and the large letter.
+        e->setzeHintergrund(systemfarbReferenz(Schaltflaeche));
+        e->setFont(standard);
+        e->setText(QString::fromUtf8(k.text));
+        e->setToolTip(QString::fromUtf8(k.tooltip));
+        setzeTwips(e, {k.links, 270, k.breite, 780});
+        e->show();
+    }
+
+    struct Werkzeugbezeichnung {
+        float links;
+        float breite;
+        float hoehe;
+        const char* text;
+        std::optional<Farbzahl> hinten; // nothing: transparent
+        Farbzahl vorn;
+        bool fett;
+    };
+    const Farbzahl schwarzeSchrift = systemfarbReferenz(Fenstertext);
+    const Werkzeugbezeichnung werkzeugBezeichnungen[] = {
+        {135, 240, 285, "R", 0xFF, 0xFFFFFF, true},
+        {450, 240, 195, "G", 0xFF00, schwarzeSchrift, true},
+        {1845, 240, 195, "B", 0xFF0000, 0xFFFFFF, true},
+        {2115, 240, 195, "S", 0x000000, 0xFFFFFF, true},
+        {2385, 240, 195, "W", 0xFFFFFF, schwarzeSchrift, true},
+        {2655, 375, 195, "s/w", std::nullopt, schwarzeSchrift, false},
+        {3105, 375, 195, "16 F", std::nullopt, schwarzeSchrift, false},
+        {3510, 375, 195, "256 F", std::nullopt, schwarzeSchrift, false},
+    };
+    auto gestalten = [&](Bezeichnung* b, const Werkzeugbezeichnung& w) {
+        QFont f = standard;
+        f.setBold(w.fett);
+        b->setFont(f);
+        b->setzeTransparent(!w.hinten.has_value());
+        b->setzeHintergrund(w.hinten.value_or(systemfarbReferenz(Schaltflaeche)));
+        b->setzeVordergrund(w.vorn);
+        b->setText(QString::fromUtf8(w.text));
+        setzeTwips(b, {w.links, 1440, w.breite, w.hoehe});
+    };
+    auto* label10 = new Bezeichnung(fw);
+    gestalten(label10, werkzeugBezeichnungen[0]);
+    s.Label10 = feldMitKopien(label10);
+    elementeBenennen(s.Label10, QStringLiteral("Label10"));
+    for (int n = 1; n < 8; ++n) {
+        Bezeichnung* e = s.Label10.erzeuge(n);
+        if (!e)
+            continue;
+        gestalten(e, werkzeugBezeichnungen[n]);
+        e->show();
+    }
+    stapeln({s.PictureW, s.PictureW2});
+
+    // --- memo colours (Frame3) -----------------------------------------------------------------------
+    s.Frame3 =
+        panel(innen_, QStringLiteral("Frame3"), {7290, 1710, 4650, 5145}, QStringLiteral("M  -  Merkfarben"));
+    QWidget* const f3 = s.Frame3;
+    s.Picture3 = bildbox(f3, QStringLiteral("Picture3"), {135, 315, 4380, 3930});
+    s.MFarbe0 = neu<Bezeichnung>(s.Picture3, QStringLiteral("MFarbe(0)"), {90, 90, 1005, 735});
+    s.MFarbe0->setzeVordergrund(systemfarbReferenz(SchaltflaechenSchatten));
+    s.MFarbe0->setzeRahmen(true);
+    s.MFarbe0->setText(QStringLiteral("1"));
+
+    struct Merkknopf {
+        float links;
+        float breite;
+        const char* text;
+        const char* tooltip;
+        double punkte;
+        const char* symbol;
+    };
+    static constexpr Merkknopf merkKnoepfe[] = {
+        {90, 1005, "Löschen", "Farbe anklicken und löschen", 8.25, "knopf_loeschen"},
+        {1125, 1005, "Auswahl", "Farbe auswählen", 9.75, "knopf_auswahl"},
+        {2160, 1005, "Speichern", "Farb-Palette speichern ", 8.25, "knopf_speichern"},
+        {3195, 1320, "Abbrechen", "Ausblenden", 9.75, "knopf_abbrechen"},
+    };
+    auto merkknopfGestalten = [](Schalter* e, const Merkknopf& k) {
+        e->setText(QString::fromUtf8(k.text));
+        e->setToolTip(QString::fromUtf8(k.tooltip));
+        e->setFont(schrift(QStringLiteral("Arial"), k.punkte));
+        e->setzeBild(QIcon(symbolPfad(QString::fromUtf8(k.symbol))));
+        setzeTwips(e, {k.links, 4320, k.breite, 780});
+    };
+    auto* command1 = new Schalter(f3);
+    command1->setCursor(handCursor());
+    merkknopfGestalten(command1, merkKnoepfe[0]);
+    s.Command1 = feldMitKopien(command1);
+    elementeBenennen(s.Command1, QStringLiteral("Command1"));
+    for (int n = 1; n < 4; ++n) {
+        Schalter* e = s.Command1.erzeuge(n);
+        if (!e)
+            continue;
+        merkknopfGestalten(e, merkKnoepfe[n]);
+        e->show();
+    }
+    // "Auswahl" picks a colour: its cursor is the pipette, which the pipette controls take over at start-up.
+    if (Schalter* auswahl = s.Command1(1))
+        auswahl->setCursor(pipettenCursor());
+
+    // --- slide timer ---------------------------------------------------------------------------------
+    s.Timer1 = new Zeitgeber(this);
+    s.Timer1->setObjectName(QStringLiteral("Timer1"));
+    s.Timer1->setInterval(60);
+    s.Timer1->stop();
+    setzeTag(s.Timer1, QString());
+
+    // --- status bar with its one panel ---------------------------------------------------------------
+    s.StatusBar1 = statusBar();
+    s.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    s.StatusBar1->setSizeGripEnabled(true);
+    s.StatusBar1->setFixedHeight(qRound(330 / TwipsProPixel));
+    s.StatusBar1Ordner = new Bezeichnung(s.StatusBar1);
+    s.StatusBar1Ordner->setObjectName(QStringLiteral("Ordner"));
+    s.StatusBar1Ordner->setzeTransparent(true);
+    s.StatusBar1Ordner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    s.StatusBar1Ordner->setToolTip(QStringLiteral("Programm-Ordner"));
+    s.StatusBar1Ordner->setzeSymbol(QIcon(symbolPfad(QStringLiteral("ordner"))));
+    s.StatusBar1->addPermanentWidget(s.StatusBar1Ordner, 1);
+
+    // --- stacking of the top level, front to back ----------------------------------------------------
+    stapeln({s.Frame3, s.FrameW, s.Picture1, s.Frame6Farbe, s.Image11, s.Image4});
+}
+
+} // namespace tintora
