@@ -1,7 +1,7 @@
 // The window's backgrounds and the colour editor panel `Frame6Farbe` with everything inside it, at their
 // design places (twips), with their captions, tooltips, fonts, colours and pictures.
 #include "window/form1.h"
-#include "window/ressourcen.h"
+#include "window/form1_bau.h"
 
 #include <initializer_list>
 
@@ -9,23 +9,7 @@ namespace tintora {
 
 namespace {
 
-template <class T> T* neu(QWidget* eltern, const QString& name, Twips ort) {
-    auto* w = new T(eltern);
-    w->setObjectName(name);
-    setzeTwips(w, ort);
-    return w;
-}
-
-// The first control of the list lies in front, the last one at the back.
-void stapeln(std::initializer_list<QWidget*> vornNachHinten) {
-    for (auto it = std::rbegin(vornNachHinten); it != std::rend(vornNachHinten); ++it)
-        if (*it)
-            (*it)->raise();
-}
-
-QCursor handCursor() {
-    return eigenerCursor(QStringLiteral("hand"), 12, 2);
-}
+using namespace bau;
 
 Bildelement* bildelement(QWidget* eltern, const QString& name, Twips ort, const QString& symbol) {
     auto* b = neu<Bildelement>(eltern, name, ort);
@@ -102,16 +86,6 @@ Rahmen* rahmenOhneTitel(QWidget* eltern, const QString& name, Twips ort, const Q
     r->setzeTitel(titel, false);
     r->setzeHintergrund(hinten);
     return r;
-}
-
-template <class T> void elementeBenennen(Steuerfeld<T>& feld, const QString& name) {
-    feld.verbinde([name](T* e, int n) { e->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(n)); });
-}
-
-template <class T> void entfernen(T* e) {
-    e->hide();
-    e->setObjectName(QString());
-    e->deleteLater();
 }
 
 } // namespace
@@ -313,9 +287,7 @@ void Form1::editorSteuerelementeErzeugen() {
     auto* f1Null =
         symbolElement(f1, QString(), {vorgaben[0].links, 0, 375, 285}, QString::fromUtf8(vorgaben[0].symbol),
                       QString::fromUtf8(vorgaben[0].tooltip));
-    s.F1 = Steuerfeld<Bildelement>(
-        f1Null, [](Bildelement* v) { return kopiere(*v); }, &entfernen<Bildelement>);
-    elementeBenennen(s.F1, QStringLiteral("F1"));
+    s.F1 = feldMitKopien(f1Null, QStringLiteral("F1"));
     for (int n = 1; n < 10; ++n) {
         const Vorgabe& v = vorgaben[n];
         Bildelement* e = s.F1.erzeuge(n);
@@ -330,9 +302,7 @@ void Form1::editorSteuerelementeErzeugen() {
     auto* w1Null = bezeichnung(f1, QString(), {0, 270, 330, 240}, QStringLiteral("W"),
                                QStringLiteral("Wählen aus dem Farbverlauf"), w);
     w1Null->setzeHintergrund(fensterHintergrund);
-    s.W1 = Steuerfeld<Bezeichnung>(
-        w1Null, [](Bezeichnung* v) { return kopiere(*v); }, &entfernen<Bezeichnung>);
-    elementeBenennen(s.W1, QStringLiteral("W1"));
+    s.W1 = feldMitKopien(w1Null, QStringLiteral("W1"));
 
     // --- stacking, front to back ---------------------------------------------------------------------
     stapeln(

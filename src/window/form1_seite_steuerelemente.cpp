@@ -1,7 +1,7 @@
 // The side panel `Picture1` with the pots and the picture view, the memo-colour panel `Frame3`, the tools
 // panel `FrameW`, the slide timer and the status bar, at their design places (twips).
 #include "window/form1.h"
-#include "window/ressourcen.h"
+#include "window/form1_bau.h"
 
 #include <QIcon>
 #include <QStatusBar>
@@ -11,41 +11,7 @@ namespace tintora {
 
 namespace {
 
-template <class T> T* neu(QWidget* eltern, const QString& name, Twips ort) {
-    auto* w = new T(eltern);
-    w->setObjectName(name);
-    setzeTwips(w, ort);
-    return w;
-}
-
-// The first control of the list lies in front, the last one at the back.
-void stapeln(std::initializer_list<QWidget*> vornNachHinten) {
-    for (auto it = std::rbegin(vornNachHinten); it != std::rend(vornNachHinten); ++it)
-        if (*it)
-            (*it)->raise();
-}
-
-QCursor handCursor() {
-    return eigenerCursor(QStringLiteral("hand"), 12, 2);
-}
-QCursor pipettenCursor() {
-    return eigenerCursor(QStringLiteral("pipette"), 2, 30);
-}
-
-template <class T> void elementeBenennen(Steuerfeld<T>& feld, const QString& name) {
-    feld.verbinde([name](T* e, int n) { e->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(n)); });
-}
-
-template <class T> void entfernen(T* e) {
-    e->hide();
-    e->setObjectName(QString());
-    e->deleteLater();
-}
-
-template <class T> Steuerfeld<T> feldMitKopien(T* element0) {
-    return Steuerfeld<T>(
-        element0, [](T* v) { return kopiere(*v); }, &entfernen<T>);
-}
+using namespace bau;
 
 Bildbox* bildbox(QWidget* eltern, const QString& name, Twips ort, const QString& tooltip = {}) {
     auto* b = neu<Bildbox>(eltern, name, ort);
@@ -90,8 +56,7 @@ void Form1::seitenSteuerelementeErzeugen() {
     topfschalter->setText(QStringLiteral("1"));
     topfschalter->setToolTip(QStringLiteral("Textfarbe = Farbe"));
     topfschalter->setCursor(handCursor());
-    s.Topfschalter = feldMitKopien(topfschalter);
-    elementeBenennen(s.Topfschalter, QStringLiteral("Topfschalter"));
+    s.Topfschalter = feldMitKopien(topfschalter, QStringLiteral("Topfschalter"));
 
     s.Picture2 = bildbox(p1, QStringLiteral("Picture2"), {855, 675, 2940, 3840},
                          QStringLiteral("Pipette (Farbpunkt aufnehmen)"));
@@ -102,15 +67,13 @@ void Form1::seitenSteuerelementeErzeugen() {
     bild->setzeHintergrund(fensterHintergrund);
     bild->setzeVordergrund(systemfarbReferenz(Fenstertext));
     bild->setzeRahmen(true);
-    s.Bild = feldMitKopien(bild);
-    elementeBenennen(s.Bild, QStringLiteral("Bild"));
+    s.Bild = feldMitKopien(bild, QStringLiteral("Bild"));
 
     auto* topf =
         bildbox(p1, QString(), {0, 585, 735, 555}, QStringLiteral("Farbtopf (Farbe ablegen = merken)"));
     topf->setzeHintergrund(0xFFFFFF);
     topf->setzeRahmen(true);
-    s.Topf = feldMitKopien(topf);
-    elementeBenennen(s.Topf, QStringLiteral("Topf"));
+    s.Topf = feldMitKopien(topf, QStringLiteral("Topf"));
 
     s.Picture2b = bildbox(p1, QStringLiteral("Picture2b"), {630, 450, 2400, 2355});
     s.Picture2b->setzeVordergrund(0xFF0000);
@@ -159,8 +122,7 @@ void Form1::seitenSteuerelementeErzeugen() {
     commandW->setzeHintergrund(0xFF0000);
     commandW->setFont(schrift(QStringLiteral("MS Sans Serif"), 18, true));
     commandW->setCursor(handCursor());
-    s.CommandW = feldMitKopien(commandW);
-    elementeBenennen(s.CommandW, QStringLiteral("CommandW"));
+    s.CommandW = feldMitKopien(commandW, QStringLiteral("CommandW"));
     for (int n = 1; n < 4; ++n) {
         const Knopf& k = werkzeugKnoepfe[n];
         Schalter* e = s.CommandW.erzeuge(n);
@@ -207,8 +169,7 @@ void Form1::seitenSteuerelementeErzeugen() {
     };
     auto* label10 = new Bezeichnung(fw);
     gestalten(label10, werkzeugBezeichnungen[0]);
-    s.Label10 = feldMitKopien(label10);
-    elementeBenennen(s.Label10, QStringLiteral("Label10"));
+    s.Label10 = feldMitKopien(label10, QStringLiteral("Label10"));
     for (int n = 1; n < 8; ++n) {
         Bezeichnung* e = s.Label10.erzeuge(n);
         if (!e)
@@ -252,8 +213,7 @@ void Form1::seitenSteuerelementeErzeugen() {
     auto* command1 = new Schalter(f3);
     command1->setCursor(handCursor());
     merkknopfGestalten(command1, merkKnoepfe[0]);
-    s.Command1 = feldMitKopien(command1);
-    elementeBenennen(s.Command1, QStringLiteral("Command1"));
+    s.Command1 = feldMitKopien(command1, QStringLiteral("Command1"));
     for (int n = 1; n < 4; ++n) {
         Schalter* e = s.Command1.erzeuge(n);
         if (!e)
