@@ -51,8 +51,8 @@ TEST(FuehrendeZahlGross, RiesigeZahlGibtUnendlich) {
 TEST(FuehrendeZahlGross, LangeTexteWerdenGelesen) {
     // 10,000 characters: a long run of leading zeros, a long fraction and a long tail of junk.
     EXPECT_DOUBLE_EQ(fuehrendeZahl(std::string(9998, '0') + "42"), 42.0);
-    EXPECT_DOUBLE_EQ(fuehrendeZahl("0." + std::string(9997, '0') + "1e9999"), 10.0);
-    EXPECT_DOUBLE_EQ(fuehrendeZahl("3" + std::string(9999, 'x')), 3.0);
+    EXPECT_DOUBLE_EQ(fuehrendeZahl(std::string("0.") + std::string(9997, '0') + "1e9999"), 10.0);
+    EXPECT_DOUBLE_EQ(fuehrendeZahl(std::string("3") + std::string(9999, 'x')), 3.0);
     EXPECT_DOUBLE_EQ(fuehrendeZahl(std::string(9999, ' ') + "8"), 8.0);
     EXPECT_DOUBLE_EQ(fuehrendeZahl(std::string(10000, ' ')), 0.0);
 }
@@ -60,7 +60,7 @@ TEST(FuehrendeZahlGross, LangeTexteWerdenGelesen) {
 TEST(FuehrendeZahlGross, VieleZiffernWerdenRichtigGerundet) {
     // 1 followed by many digits: more digits than a double needs, the value must still be exact to the last
     // bit.
-    const std::string zahl = "1." + std::string(2000, '0') + "1";
+    const std::string zahl = std::string("1.") + std::string(2000, '0') + "1";
     EXPECT_EQ(fuehrendeZahl(zahl), 1.0);
     // Exactly halfway between 1 and the next double, plus a tiny non-zero tail far beyond the 800th digit:
     // must round up, not to even.

@@ -42,9 +42,12 @@ QString FakePlatform::eingabe(const QString& aufforderung, const QString& titel,
 std::optional<QString> FakePlatform::dateiOeffnen(const QString&, const QString&, const QString&) {
     if (dateiAntworten.empty())
         return std::nullopt;
-    auto a = dateiAntworten.front();
+    const bool gewaehlt = dateiAntworten.front().has_value();
+    const QString pfad = dateiAntworten.front().value_or(QString());
     dateiAntworten.pop_front();
-    return a;
+    if (!gewaehlt)
+        return std::nullopt;
+    return pfad;
 }
 
 void FakePlatform::tonSpielen(const QString& name) {
