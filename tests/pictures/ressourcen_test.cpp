@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cmath>
 #include <cstddef>
@@ -93,6 +94,8 @@ struct Symbol {
     const char* name;
     double seitenverhaeltnis; // width / height of the control that shows it; 0: any
 };
+
+void PrintTo(const Symbol& symbol, std::ostream* os) { *os << symbol.name; }
 
 // Every icon that the window uses, with the shape of the control that shows it.
 const Symbol Symbole[] = {
