@@ -7,7 +7,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintora"));
     QApplication::setOrganizationName(QStringLiteral("Tintora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tintora"));
 
     tintora::QtPlatform platform;
     tintora::Form1 form(platform);

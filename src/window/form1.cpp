@@ -6,6 +6,7 @@
 #include "system/platform.h"
 #include "system/schaltertoene.h"
 #include "window/beenden.h"
+#include "window/form1_bau.h"
 #include "window/ressourcen.h"
 
 #include <QIcon>
@@ -47,6 +48,7 @@ void Form1::steuerelementeErzeugen() {
     editorSteuerelementeErzeugen();
     seitenSteuerelementeErzeugen();
     menuesErzeugen();
+    bau::fensterSteuerelementeNachVorn(innen_);
 }
 
 void Form1::Schieber() {
@@ -69,9 +71,32 @@ void Form1::beenden() {
 
 namespace {
 // The twips last asked for, as long as the window still stands at their pixels; otherwise the pixels.
-float gehalten(float soll, int px) { return pixel(soll) == px ? soll : static_cast<float>(px) * TwipsProPixel; }
-bool festgelegt(const QWidget& w) { return w.isMaximized() || w.isMinimized() || w.isFullScreen(); }
+float gehalten(float soll, int px) {
+    return pixel(soll) == px ? soll : static_cast<float>(px) * TwipsProPixel;
+}
+bool festgelegt(const QWidget& w) {
+    return w.isMaximized() || w.isMinimized() || w.isFullScreen();
+}
 } // namespace
+
+namespace bau {
+
+void fensterSteuerelementeNachVorn(QWidget* wurzel) {
+    std::vector<QWidget*> vorn;
+    for (QObject* kind : wurzel->children()) {
+        auto* w = qobject_cast<QWidget*>(kind);
+        if (!w || w->isWindow())
+            continue;
+        fensterSteuerelementeNachVorn(w);
+        if (!qobject_cast<Bildelement*>(w) && !qobject_cast<Bezeichnung*>(w) && !qobject_cast<Figur*>(w))
+            vorn.push_back(w);
+    }
+    // children() lists the widgets from back to front.
+    for (QWidget* w : vorn)
+        w->raise();
+}
+
+} // namespace bau
 
 Twips Form1::fensterTwips() const {
     return {gehalten(fensterSoll_.links, x()), gehalten(fensterSoll_.oben, y()),

@@ -24,6 +24,10 @@ inline void stapeln(std::initializer_list<QWidget*> vornNachHinten) {
             (*it)->raise();
 }
 
+// Text boxes, sliders, buttons, frames and picture boxes always lie in front of the images, labels and shapes
+// of their container; among themselves each group keeps its order. Applied to the whole tree below `wurzel`.
+void fensterSteuerelementeNachVorn(QWidget* wurzel);
+
 inline QCursor handCursor() {
     return eigenerCursor(QStringLiteral("hand"), 12, 2);
 }

@@ -43,7 +43,7 @@ Bezeichnung* bezeichnung(QWidget* eltern, const QString& name, Twips ort, const 
     b->setFont(art.schrift);
     b->setzeVordergrund(art.text);
     b->setzeTransparent(art.transparent);
-    b->setWordWrap(art.umbruch);
+    b->setzeUmbruch(art.umbruch);
     b->setAlignment(art.ausrichtung);
     b->setText(text);
     b->setToolTip(tooltip);

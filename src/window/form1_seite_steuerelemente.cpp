@@ -240,6 +240,7 @@ void Form1::seitenSteuerelementeErzeugen() {
     s.StatusBar1Ordner = new Bezeichnung(s.StatusBar1);
     s.StatusBar1Ordner->setObjectName(QStringLiteral("Ordner"));
     s.StatusBar1Ordner->setzeTransparent(true);
+    s.StatusBar1Ordner->setWordWrap(false);
     s.StatusBar1Ordner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     s.StatusBar1Ordner->setToolTip(QStringLiteral("Programm-Ordner"));
     s.StatusBar1Ordner->setzeSymbol(QIcon(symbolPfad(QStringLiteral("ordner"))));

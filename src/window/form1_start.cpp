@@ -1,7 +1,7 @@
 // The start-up sequence of the main window.
 #include "system/platform.h"
 #include "window/form1.h"
-#include "window/ressourcen.h"
+#include "window/form1_bau.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,8 +47,7 @@ void Form1::laden() {
     schritt([&] { setzeTag(s.Label4, QString::number(s.Label4->font().pointSizeF())); });
     schritt([&] { s.Label9->setzeText(QString()); });
     schritt([&] {
-        const QCursor pipette =
-            s.Command1(1) ? s.Command1(1)->cursor() : eigenerCursor(QStringLiteral("pipette"));
+        const QCursor pipette = s.Command1(1) ? s.Command1(1)->cursor() : bau::pipettenCursor();
         s.Label2->setCursor(pipette);
         s.PictureW->setCursor(pipette);
         s.Picture2->setCursor(pipette);

@@ -147,6 +147,7 @@ QFont schrift(const QString& name, double punkte, bool fett) {
 
 Bezeichnung::Bezeichnung(QWidget* eltern) : QLabel(eltern) {
     mausBleibtBeimSteuerelement(this);
+    umbruchAnwenden();
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
     farbenAnwenden();
@@ -175,8 +176,20 @@ void Bezeichnung::setzeVordergrund(Farbzahl f) {
 
 void Bezeichnung::setzeGroesseNachText(bool an) {
     groesseNachText_ = an;
+    umbruchAnwenden();
     if (an)
         groesseAnTextAnpassen();
+}
+
+void Bezeichnung::setzeUmbruch(bool an) {
+    umbruch_ = an;
+    umbruchAnwenden();
+    if (groesseNachText_)
+        groesseAnTextAnpassen();
+}
+
+void Bezeichnung::umbruchAnwenden() {
+    setWordWrap(umbruch_ || !groesseNachText_);
 }
 
 void Bezeichnung::setzeRahmen(bool einfach) {
@@ -533,7 +546,7 @@ Bezeichnung* kopiere(const Bezeichnung& vorlage) {
     auto* k = new Bezeichnung(vorlage.parentWidget());
     kopiereGemeinsames(vorlage, *k);
     k->setAlignment(vorlage.alignment());
-    k->setWordWrap(vorlage.wordWrap());
+    k->setzeUmbruch(vorlage.umbruch());
     k->setFrameStyle(vorlage.frameStyle());
     k->setLineWidth(vorlage.lineWidth());
     k->setzeHintergrund(vorlage.hintergrund());

@@ -62,6 +62,10 @@ public:
     Farbzahl vordergrund() const { return vordergrund_; }
     void setzeGroesseNachText(bool an);
     bool groesseNachText() const { return groesseNachText_; }
+    // Word wrap of a label that sizes to its text: it keeps its width and grows in height. A label of fixed
+    // size always breaks a caption that is too wide into lines.
+    void setzeUmbruch(bool an);
+    bool umbruch() const { return umbruch_; }
     void setzeRahmen(bool einfach);
     void groesseAnTextAnpassen();
     // A small picture left of the text (the status bar panel).
@@ -75,7 +79,9 @@ private:
     void farbenAnwenden();
     QIcon symbol_;
     bool transparent_ = false;
+    void umbruchAnwenden();
     bool groesseNachText_ = false;
+    bool umbruch_ = false;
     Farbzahl hintergrund_ = systemfarbReferenz(Schaltflaeche);
     Farbzahl vordergrund_ = systemfarbReferenz(Fenstertext);
 };

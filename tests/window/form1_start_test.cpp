@@ -109,3 +109,26 @@ TEST_F(Form1Start, NichtBeschreibbarerProgrammordnerLegtDieMerkdateiInDenDatenor
 
 } // namespace
 } // namespace tintora::test
+
+namespace tintora::test {
+namespace {
+
+// Text boxes, sliders and frames lie in front of the strips and labels they touch, so a strip never
+// catches the mouse over a slider.
+TEST_F(Form1Start, FeldUndReglerLiegenVorDenBildern) {
+    const auto vorn = [](QWidget* oben, QWidget* unten) {
+        const auto& kinder = oben->parentWidget()->children();
+        return kinder.indexOf(oben) > kinder.indexOf(unten);
+    };
+    EXPECT_TRUE(vorn(s->Slider1, s->Image2));
+    EXPECT_TRUE(vorn(s->Text1, s->Image2));
+    EXPECT_TRUE(vorn(s->Frame2, s->ImageWB));
+    EXPECT_TRUE(vorn(s->Frame6Farbe, s->Image11));
+    // Among the pictures the design order stays.
+    EXPECT_TRUE(vorn(s->Image11, s->Image4));
+    EXPECT_TRUE(vorn(s->Label2, s->Farbprobe));
+    EXPECT_TRUE(vorn(s->Farbprobe, s->FarbprobeB));
+}
+
+} // namespace
+} // namespace tintora::test

@@ -191,10 +191,19 @@ TEST(Bezeichnung, OhneGroesseNachTextBleibtDieGroesse) {
     EXPECT_EQ(twips(&b), (Twips{0, 0, 330, 240}));
 }
 
+TEST(Bezeichnung, FesteGroesseBrichtEineZuLangeBeschriftungUm) {
+    QWidget eltern;
+    Bezeichnung b(&eltern);
+    setzeTwips(&b, {0, 0, 375, 600});
+    EXPECT_TRUE(b.wordWrap());
+    b.setzeGroesseNachText(true);
+    EXPECT_FALSE(b.wordWrap()); // sizing to the text grows the width instead
+}
+
 TEST(Bezeichnung, MitUmbruchBleibtDieBreiteUndDieHoeheWaechst) {
     QWidget eltern;
     Bezeichnung b(&eltern);
-    b.setWordWrap(true);
+    b.setzeUmbruch(true);
     setzeTwips(&b, {0, 0, 900, 225});
     b.setzeGroesseNachText(true);
     const float einzeilig = twips(&b).hoehe;
