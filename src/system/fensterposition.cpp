@@ -36,12 +36,14 @@ void FensterpositionSteuerung::Fensterposition() {
         {einschalten, links, oben, breite, hoehe}, static_cast<float>(schirm.width()),
         static_cast<float>(schirm.height()), {bisher.links, bisher.oben, bisher.breite, bisher.hoehe});
 
+    // The state is set without showing the window: at start-up it is shown after the sequence.
     if (ziel.zustand == Fensterziel::Zustand::Maximiert) {
-        form_.showMaximized();
+        form_.setWindowState((form_.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         return;
     }
-    if (ziel.zustand == Fensterziel::Zustand::Normal && (form_.isMaximized() || form_.isMinimized()))
-        form_.showNormal();
+    if (ziel.zustand == Fensterziel::Zustand::Normal)
+        form_.setWindowState(form_.windowState() &
+                             ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     // Each value on its own: one that does not convert, or a window that is maximized, keeps its place.
     if (ziel.links)
         form_.setzeFensterLinks(*ziel.links);

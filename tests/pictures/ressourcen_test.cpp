@@ -95,7 +95,9 @@ struct Symbol {
     double seitenverhaeltnis; // width / height of the control that shows it; 0: any
 };
 
-void PrintTo(const Symbol& symbol, std::ostream* os) { *os << symbol.name; }
+void PrintTo(const Symbol& symbol, std::ostream* os) {
+    *os << symbol.name;
+}
 
 // Every icon that the window uses, with the shape of the control that shows it.
 const Symbol Symbole[] = {

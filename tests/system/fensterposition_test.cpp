@@ -58,6 +58,21 @@ TEST_F(FensterpositionTest, AusschaltenSetztDasFensterSofortAufDieVorgabe) {
     erwarteFenster(3000, 1500, 5100, 8600);
 }
 
+TEST_F(FensterpositionTest, AusschaltenHoltEinMaximiertesFensterZurueck) {
+    platform.einstellungen.insert(QStringLiteral("FensterPositionEinschalten"), QStringLiteral("1"));
+    platform.einstellungen.insert(QStringLiteral("FensterPosLinks"), QStringLiteral("-60"));
+    starten();
+    ASSERT_TRUE(form->isMaximized());
+    // Going to a saved (not maximized) position from a maximized window leaves it maximized.
+    platform.einstellungen.insert(QStringLiteral("FensterPosLinks"), QStringLiteral("600"));
+    s->mnuFensterPositiongespeicherte->trigger();
+    EXPECT_TRUE(form->isMaximized());
+
+    s->mnuFensterPositionEinschalten->trigger();
+    EXPECT_FALSE(form->isMaximized());
+    erwarteFenster(0, 0, 5100, 8600);
+}
+
 TEST_F(FensterpositionTest, GeheZuSchaltetEinUndSpringt) {
     platform.einstellungen.insert(QStringLiteral("FensterPosLinks"), QStringLiteral("600"));
     platform.einstellungen.insert(QStringLiteral("FensterPosOben"), QStringLiteral("300"));
