@@ -76,12 +76,12 @@ void Farbeditor::komponenteGeaendert(Textfeld* feld, std::int16_t& wert) {
     if (fuehrendeZahl(feld->text().toStdString()) > FeldGrenze)
         feld->setText(QStringLiteral("256"));
 
-    // A text that is not a whole number leaves the member as it was; the apply step then writes it back.
+    // A text that is not a number leaves the member as it was; the apply step then writes it back.
     if (const auto zahl = ganzerTextAlsZahl(feld->text().toStdString())) {
         // The leading number is at most 256 here; a text such as "1,5e3" that only reads larger as a whole
         // still stays within the field's range.
-        const double gerundet = rundeHalbGerade(std::clamp(*zahl, -1.0, static_cast<double>(FeldGrenze)));
-        wert = begrenzt(static_cast<int>(std::max(gerundet, 0.0)));
+        wert = begrenzt(
+            static_cast<int>(rundeHalbGerade(std::clamp(*zahl, 0.0, static_cast<double>(FeldGrenze)))));
     }
     Schieber();
 }
