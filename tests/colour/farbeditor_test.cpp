@@ -3,6 +3,7 @@
 #include "support/form1_fixture.h"
 
 #include <QTest>
+#include <random>
 
 namespace tintora::test {
 namespace {
@@ -251,6 +252,43 @@ TEST_F(Farbeditor, LangeUndFremdeTexteFolgenDenRegeln) {
     // A character outside the hex digits in a pair makes that pair 255, without shifting the others.
     ersetze(s->Text5, QStringLiteral("\u00e4a0010"));
     erwarteFarbe(255, 0, 16);
+}
+
+// Any mix of inputs keeps the displays in step with the members: a seeded run of random texts into every
+// input field and random slider moves.
+TEST_F(Farbeditor, ZufaelligeEingabenHaltenAlleAnzeigenImTakt) {
+    setzeFarbe(12, 34, 56);
+    std::mt19937 zufall(20261212);
+    const QString zeichen = QStringLiteral("0123456789abcdefABCDEFG#= -.,e\u00e4");
+    QLineEdit* felder[] = {s->Text1, s->Text2, s->Text3, s->Text5, s->Text8};
+    Regler* regler[] = {s->Slider1, s->Slider2, s->Slider3, s->Slider4};
+    for (int runde = 0; runde < 400; ++runde) {
+        if (runde % 5 == 4) {
+            Regler* r = regler[zufall() % 4];
+            r->setFocus();
+            QTest::keyClick(r, zufall() % 2 ? Qt::Key_PageUp : Qt::Key_PageDown);
+        } else {
+            QString text;
+            const int laenge = static_cast<int>(zufall() % 12);
+            for (int i = 0; i < laenge; ++i)
+                text += zeichen.at(static_cast<qsizetype>(zufall() % static_cast<unsigned>(zeichen.size())));
+            ersetze(felder[zufall() % 5], text);
+        }
+        SCOPED_TRACE(runde);
+        for (const int wert : {m->RotWert, m->GruenWert, m->BlauWert}) {
+            EXPECT_GE(wert, 0);
+            EXPECT_LE(wert, 256);
+        }
+        const int zahl = std::min<int>(m->RotWert, 255) + 256 * std::min<int>(m->GruenWert, 255) +
+                         65536 * std::min<int>(m->BlauWert, 255);
+        EXPECT_EQ(s->Farbprobe->fuellfarbe(), zahl);
+        EXPECT_EQ(s->Text7->text(), QString::number(zahl));
+        EXPECT_EQ(m->Pipettenfarbe, zahl);
+        EXPECT_EQ(s->Text6->text(),
+                  QStringLiteral("RGB(%1, %2, %3)").arg(m->RotWert).arg(m->GruenWert).arg(m->BlauWert));
+        if (HasFailure())
+            break;
+    }
 }
 
 } // namespace
