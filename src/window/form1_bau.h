@@ -54,4 +54,19 @@ template <class T> Steuerfeld<T> feldMitKopien(T* element0, const QString& name)
     return feld;
 }
 
+// A control array whose `anzahl` elements all exist at design time: element 0 and its copies, each given its
+// own look by `gestalten(element, n)`; the copies are shown.
+template <class T, class F>
+Steuerfeld<T> feldAusTabelle(T* element0, const QString& name, int anzahl, F gestalten) {
+    gestalten(element0, 0);
+    Steuerfeld<T> feld = feldMitKopien(element0, name);
+    for (int n = 1; n < anzahl; ++n) {
+        if (T* e = feld.erzeuge(n)) {
+            gestalten(e, n);
+            e->show();
+        }
+    }
+    return feld;
+}
+
 } // namespace tintora::bau

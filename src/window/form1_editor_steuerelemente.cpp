@@ -284,20 +284,13 @@ void Form1::editorSteuerelementeErzeugen() {
         {2295, "Grün", "farbe_gruen"},        {2610, "Braun", "farbe_braun"},
         {2880, "Weiß", "farbe_weiss"},        {3195, "Zufällige Farbe", "farbe_zufall"},
     };
-    auto* f1Null =
-        symbolElement(f1, QString(), {vorgaben[0].links, 0, 375, 285}, QString::fromUtf8(vorgaben[0].symbol),
-                      QString::fromUtf8(vorgaben[0].tooltip));
-    s.F1 = feldMitKopien(f1Null, QStringLiteral("F1"));
-    for (int n = 1; n < 10; ++n) {
+    auto* f1Null = symbolElement(f1, QString(), {}, QString::fromUtf8(vorgaben[0].symbol), QString());
+    s.F1 = feldAusTabelle(f1Null, QStringLiteral("F1"), 10, [&](Bildelement* e, int n) {
         const Vorgabe& v = vorgaben[n];
-        Bildelement* e = s.F1.erzeuge(n);
-        if (!e)
-            continue;
         setzeTwips(e, {v.links, 0, 375, 285});
         e->setToolTip(QString::fromUtf8(v.tooltip));
         e->setzeSvg(symbolPfad(QString::fromUtf8(v.symbol)));
-        e->show();
-    }
+    });
 
     auto* w1Null = bezeichnung(f1, QString(), {0, 270, 330, 240}, QStringLiteral("W"),
                                QStringLiteral("Wählen aus dem Farbverlauf"), w);

@@ -115,27 +115,17 @@ void Form1::seitenSteuerelementeErzeugen() {
         {2205, 1005, "Original", "Farb-Palette speichern "},
         {3240, 1320, "Abbrechen", "Ausblenden"},
     };
-    auto* commandW =
-        neu<Schalter>(fw, QString(), {werkzeugKnoepfe[0].links, 270, werkzeugKnoepfe[0].breite, 780});
-    commandW->setText(QString::fromUtf8(werkzeugKnoepfe[0].text));
-    commandW->setToolTip(QString::fromUtf8(werkzeugKnoepfe[0].tooltip));
-    commandW->setzeHintergrund(0xFF0000);
-    commandW->setFont(schrift(QStringLiteral("MS Sans Serif"), 18, true));
+    auto* commandW = new Schalter(fw);
     commandW->setCursor(handCursor());
-    s.CommandW = feldMitKopien(commandW, QStringLiteral("CommandW"));
-    for (int n = 1; n < 4; ++n) {
+    s.CommandW = feldAusTabelle(commandW, QStringLiteral("CommandW"), 4, [&](Schalter* e, int n) {
         const Knopf& k = werkzeugKnoepfe[n];
-        Schalter* e = s.CommandW.erzeuge(n);
-        if (!e)
-            continue;
         // Only the first tool button has its own colour and the large letter.
-        e->setzeHintergrund(systemfarbReferenz(Schaltflaeche));
-        e->setFont(standard);
+        e->setzeHintergrund(n == 0 ? 0xFF0000 : systemfarbReferenz(Schaltflaeche));
+        e->setFont(n == 0 ? schrift(QStringLiteral("MS Sans Serif"), 18, true) : standard);
         e->setText(QString::fromUtf8(k.text));
         e->setToolTip(QString::fromUtf8(k.tooltip));
         setzeTwips(e, {k.links, 270, k.breite, 780});
-        e->show();
-    }
+    });
 
     struct Werkzeugbezeichnung {
         float links;
@@ -167,16 +157,8 @@ void Form1::seitenSteuerelementeErzeugen() {
         b->setText(QString::fromUtf8(w.text));
         setzeTwips(b, {w.links, 1440, w.breite, w.hoehe});
     };
-    auto* label10 = new Bezeichnung(fw);
-    gestalten(label10, werkzeugBezeichnungen[0]);
-    s.Label10 = feldMitKopien(label10, QStringLiteral("Label10"));
-    for (int n = 1; n < 8; ++n) {
-        Bezeichnung* e = s.Label10.erzeuge(n);
-        if (!e)
-            continue;
-        gestalten(e, werkzeugBezeichnungen[n]);
-        e->show();
-    }
+    s.Label10 = feldAusTabelle(new Bezeichnung(fw), QStringLiteral("Label10"), 8,
+                               [&](Bezeichnung* b, int n) { gestalten(b, werkzeugBezeichnungen[n]); });
     stapeln({s.PictureW, s.PictureW2});
 
     // --- memo colours (Frame3) -----------------------------------------------------------------------
@@ -212,15 +194,8 @@ void Form1::seitenSteuerelementeErzeugen() {
     };
     auto* command1 = new Schalter(f3);
     command1->setCursor(handCursor());
-    merkknopfGestalten(command1, merkKnoepfe[0]);
-    s.Command1 = feldMitKopien(command1, QStringLiteral("Command1"));
-    for (int n = 1; n < 4; ++n) {
-        Schalter* e = s.Command1.erzeuge(n);
-        if (!e)
-            continue;
-        merkknopfGestalten(e, merkKnoepfe[n]);
-        e->show();
-    }
+    s.Command1 = feldAusTabelle(command1, QStringLiteral("Command1"), 4,
+                                [&](Schalter* e, int n) { merkknopfGestalten(e, merkKnoepfe[n]); });
     // "Auswahl" picks a colour: its cursor is the pipette, which the pipette controls take over at start-up.
     if (Schalter* auswahl = s.Command1(1))
         auswahl->setCursor(pipettenCursor());
