@@ -7,8 +7,11 @@ set(TINTORA_CORE_SOURCES
   ${S}/colour/systemfarben.cpp
   ${S}/system/einstellungen_schluessel.cpp
   ${S}/system/fensterposition_regel.cpp
+  ${S}/system/ton_namen.cpp
+  ${S}/window/fensterlayout.cpp
   ${S}/pictures/eingebaute_bilder.cpp
   ${S}/pictures/bmp_schreiber.cpp
+  ${S}/system/eingebaute_toene.cpp
 )
 
 set(TINTORA_UI_SOURCES
@@ -17,6 +20,7 @@ set(TINTORA_UI_SOURCES
   ${S}/system/einstellungen.cpp
   ${S}/system/fensterposition.cpp
   ${S}/system/schaltertoene.cpp
+  ${S}/system/toene.cpp
   ${S}/window/steuerelemente.cpp
   ${S}/window/maus_ereignisse.cpp
   ${S}/window/form1.cpp
@@ -25,6 +29,10 @@ set(TINTORA_UI_SOURCES
   ${S}/window/form1_menues.cpp
   ${S}/window/form1_start.cpp
   ${S}/window/beenden.cpp
+  ${S}/window/fensterlayout_anwenden.cpp
+  ${S}/window/seitenfeld.cpp
+  ${S}/window/hervorhebung.cpp
+  ${S}/pictures/bild_einpassen.cpp
   ${S}/window/ressourcen.cpp
   ${S}/colour/farbeditor.cpp
 )

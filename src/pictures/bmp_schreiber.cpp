@@ -1,5 +1,7 @@
 #include "pictures/bmp_schreiber.h"
 
+#include "system/bytes_schreiben.h"
+
 #include <cstddef>
 
 namespace tintora {
@@ -10,17 +12,6 @@ constexpr std::uint32_t DateikopfBytes = 14;
 constexpr std::uint32_t InfokopfBytes = 40;
 constexpr std::uint32_t PalettenEintraege = 256;
 constexpr std::int32_t PunkteProMeter = 3780; // 96 dpi
-
-void schreibe16(std::vector<std::uint8_t>& ziel, std::uint16_t wert) {
-    ziel.push_back(static_cast<std::uint8_t>(wert & 0xFF));
-    ziel.push_back(static_cast<std::uint8_t>(wert >> 8));
-}
-
-void schreibe32(std::vector<std::uint8_t>& ziel, std::uint32_t wert) {
-    for (int i = 0; i < 4; ++i) {
-        ziel.push_back(static_cast<std::uint8_t>((wert >> (8 * i)) & 0xFF));
-    }
-}
 
 bool gueltig(const RohBild& bild) {
     if (bild.breite <= 0 || bild.hoehe <= 0) {

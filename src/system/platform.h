@@ -46,6 +46,8 @@ public:
     // --- probes ---
     // True when a mouse button or a key was pressed since the last call (the user wants to interrupt).
     virtual bool eingabeWartet() = 0;
+    // Forgets the presses so far: a long run starts, and only what the user does from now on interrupts it.
+    virtual void eingabeVergessen() = 0;
     virtual QDateTime jetzt() = 0;
     virtual QString programmOrdner() = 0;
     virtual QString programmDatei() = 0;

@@ -1,6 +1,7 @@
 #include "system/qt_platform.h"
 
 #include "system/einstellungen_schluessel.h"
+#include "system/toene.h"
 #include "window/steuerelemente.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ std::optional<QString> QtPlatform::dateiOeffnen(const QString& titel, const QStr
 }
 
 void QtPlatform::tonSpielen(const QString& name) {
-    const QString datei = QStringLiteral(":/sounds/%1.wav").arg(name.toLower());
+    const QString datei = tonRessource(name);
     if (!QFile::exists(datei))
         return;
     if (!ton_)
@@ -216,6 +217,10 @@ bool QtPlatform::eingabeWartet() {
     const bool wartet = eingabeSeitLetzterFrage_;
     eingabeSeitLetzterFrage_ = false;
     return wartet;
+}
+
+void QtPlatform::eingabeVergessen() {
+    eingabeSeitLetzterFrage_ = false;
 }
 
 QDateTime QtPlatform::jetzt() {

@@ -35,6 +35,7 @@ public:
     bool imDateimanagerZeigen(const QString& pfad) override;
 
     bool eingabeWartet() override;
+    void eingabeVergessen() override;
     QDateTime jetzt() override;
     QString programmOrdner() override;
     QString programmDatei() override;

@@ -1,13 +1,18 @@
 #include "window/form1.h"
 
 #include "colour/farbeditor.h"
+#include "pictures/bild_einpassen.h"
 #include "system/einstellungen.h"
 #include "system/fensterposition.h"
 #include "system/platform.h"
 #include "system/schaltertoene.h"
+#include "system/toene.h"
 #include "window/beenden.h"
+#include "window/fensterlayout_anwenden.h"
 #include "window/form1_bau.h"
+#include "window/hervorhebung.h"
 #include "window/ressourcen.h"
+#include "window/seitenfeld.h"
 
 #include <QIcon>
 #include <cmath>
@@ -40,6 +45,10 @@ Form1::Form1(Platform& platform, QWidget* eltern)
     fensterposition_ = std::make_unique<FensterpositionSteuerung>(*this);
     beenden_ = std::make_unique<Beenden>(*this);
     schaltertoene_ = std::make_unique<SchaltertoeneSteuerung>(s_, *einstellungen_);
+    toene_ = std::make_unique<Toene>(platform_, *einstellungen_);
+    layout_ = new Layoutsteuerung(*this);
+    seitenfeld_ = new Seitenfeld(*this);
+    hervorhebung_ = new Hervorhebung(*this);
 }
 
 Form1::~Form1() = default;
@@ -67,6 +76,34 @@ void Form1::Fensterposition() {
 
 void Form1::beenden() {
     close();
+}
+
+void Form1::Form_Resize() {
+    layout_->Form_Resize();
+}
+
+void Form1::BildEinpassen() {
+    bildEinpassen(*s_.Picture2);
+}
+
+void Form1::Nullschalter() {
+    hervorhebung_->Nullschalter();
+}
+
+void Form1::MFarben() {
+    // The memo-colour panel is laid out here once it holds colours.
+}
+
+void Form1::TonAbspielen(int nummer) {
+    toene_->TonAbspielen(nummer);
+}
+
+void Form1::Pfeil_Click() {
+    seitenfeld_->Pfeil_Click();
+}
+
+void Form1::PfeilB_Click() {
+    seitenfeld_->PfeilB_Click();
 }
 
 namespace {

@@ -17,6 +17,10 @@ class Farbeditor;
 class FensterpositionSteuerung;
 class Beenden;
 class SchaltertoeneSteuerung;
+class Toene;
+class Layoutsteuerung;
+class Seitenfeld;
+class Hervorhebung;
 
 // Members of the window that several areas share.
 struct Form1Mitglieder {
@@ -53,6 +57,20 @@ public:
     void Fensterposition();
     void beenden(); // unloads the window, which ends the program
 
+    // Lays the window out for its current size (the Resize event); nothing while the start-up runs.
+    void Form_Resize();
+    // Draws the picture view's picture stretched over the whole view.
+    void BildEinpassen();
+    // Puts the hover highlights of the colour editor panel back.
+    void Nullschalter();
+    // Lays out the memo-colour panel.
+    void MFarben();
+    // Plays switch sound `nummer` (see system/ton_namen.h) when the sounds are on.
+    void TonAbspielen(int nummer);
+    // The arrows: slide the side panel out and in.
+    void Pfeil_Click();
+    void PfeilB_Click();
+
     // The window's outer place in twips (left, top, width, height).
     Twips fensterTwips() const;
     // Setting the place fails (false) while the window is maximized or minimized.
@@ -81,6 +99,10 @@ private:
     std::unique_ptr<FensterpositionSteuerung> fensterposition_;
     std::unique_ptr<Beenden> beenden_;
     std::unique_ptr<SchaltertoeneSteuerung> schaltertoene_;
+    std::unique_ptr<Toene> toene_;
+    Layoutsteuerung* layout_ = nullptr;    // owned by the window
+    Seitenfeld* seitenfeld_ = nullptr;     // owned by the window
+    Hervorhebung* hervorhebung_ = nullptr; // owned by the window
 };
 
 } // namespace tintora

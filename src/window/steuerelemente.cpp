@@ -160,16 +160,22 @@ void Bezeichnung::setzeText(const QString& text) {
 }
 
 void Bezeichnung::setzeTransparent(bool transparent) {
+    if (transparent_ == transparent)
+        return;
     transparent_ = transparent;
     farbenAnwenden();
 }
 
 void Bezeichnung::setzeHintergrund(Farbzahl f) {
+    if (hintergrund_ == f)
+        return;
     hintergrund_ = f;
     farbenAnwenden();
 }
 
 void Bezeichnung::setzeVordergrund(Farbzahl f) {
+    if (vordergrund_ == f)
+        return;
     vordergrund_ = f;
     farbenAnwenden();
 }

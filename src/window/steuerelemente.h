@@ -3,6 +3,7 @@
 // layout computes them); its pixel geometry is derived (15 twips per logical pixel). Colours are colour
 // numbers and may be system colour references, which are resolved when painting.
 #include "colour/systemfarben.h"
+#include "window/twips.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -21,14 +22,6 @@ class QSvgRenderer;
 namespace tintora {
 
 inline constexpr float TwipsProPixel = 15.0f;
-
-struct Twips {
-    float links = 0;
-    float oben = 0;
-    float breite = 0;
-    float hoehe = 0;
-    friend bool operator==(const Twips&, const Twips&) = default;
-};
 
 QColor qFarbe(Farbzahl zahl); // system colour references resolved
 

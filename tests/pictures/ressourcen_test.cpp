@@ -1,19 +1,26 @@
-// The pictures, icons and cursors that the program carries in its resources.
+// The pictures, icons, cursors and switch sounds that the program carries in its resources.
 #include "pictures/eingebaute_bilder.h"
+#include "system/eingebaute_toene.h"
 #include "window/ressourcen.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QPixmap>
+#include <QStringList>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tintora {
 namespace {
@@ -187,6 +194,55 @@ TEST(Ressourcen, EigenerCursorIstGezeichnetMitHotSpot) {
 
 TEST(Ressourcen, UnbekannterCursorWirdZumPfeil) {
     EXPECT_EQ(eigenerCursor(QStringLiteral("gibt_es_nicht"), 3, 3).shape(), Qt::ArrowCursor);
+}
+
+struct Ton {
+    const char* name;
+    qint64 bytes;
+};
+
+void PrintTo(const Ton& ton, std::ostream* os) {
+    *os << ton.name;
+}
+
+// The switch sounds with the size of their files.
+const Ton Toene[] = {
+    {"abgebrochen", 24480}, {"standard", 9830},  {"blubb", 5708},       {"einblenden", 15258},
+    {"ausblenden", 5004},   {"loeschen", 28304}, {"speichern", 149200},
+};
+
+QString tonPfad(const char* name) {
+    return QStringLiteral(":/sounds/") + QString::fromLatin1(name) + QStringLiteral(".wav");
+}
+
+class RessourcenTon : public ::testing::TestWithParam<Ton> {};
+
+TEST_P(RessourcenTon, IstEingebettetUndStimmtMitDemGeneratorUeberein) {
+    const Ton ton = GetParam();
+    QFile datei(tonPfad(ton.name));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << ton.name;
+    EXPECT_EQ(datei.size(), ton.bytes);
+    const QByteArray inhalt = datei.readAll();
+    const std::vector<std::uint8_t> erwartet = erzeugeEingebautenTon(ton.name);
+    ASSERT_EQ(static_cast<std::size_t>(inhalt.size()), erwartet.size());
+    EXPECT_TRUE(std::equal(erwartet.begin(), erwartet.end(), inhalt.begin(), [](std::uint8_t a, char b) {
+        return a == static_cast<std::uint8_t>(b);
+    })) << ton.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, RessourcenTon, ::testing::ValuesIn(Toene),
+                         [](const ::testing::TestParamInfo<Ton>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Ressourcen, NurDieSiebenToeneSindDa) {
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/sounds/papierkorb.wav")));
+    QStringList erwartet;
+    for (const Ton& ton : Toene) {
+        erwartet << QString::fromLatin1(ton.name) + QStringLiteral(".wav");
+    }
+    erwartet.sort();
+    EXPECT_EQ(QDir(QStringLiteral(":/sounds")).entryList(QDir::Files, QDir::Name), erwartet);
 }
 
 } // namespace

@@ -92,11 +92,16 @@ bool FakePlatform::imDateimanagerZeigen(const QString& pfad) {
 }
 
 bool FakePlatform::eingabeWartet() {
+    ++eingabeFragen;
     if (eingabeWartetAntworten.empty())
         return false;
     const bool a = eingabeWartetAntworten.front();
     eingabeWartetAntworten.pop_front();
     return a;
+}
+
+void FakePlatform::eingabeVergessen() {
+    ++eingabeVergessenAufrufe;
 }
 
 QDateTime FakePlatform::jetzt() {

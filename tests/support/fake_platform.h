@@ -37,7 +37,9 @@ public:
     std::vector<QStringList> gestartet;
     std::vector<QString> geoeffnet;
     std::vector<QString> imDateimanager;
-    int speicherungen = 0; // number of settings writes
+    int speicherungen = 0;           // number of settings writes
+    int eingabeFragen = 0;           // calls of eingabeWartet
+    int eingabeVergessenAufrufe = 0; // calls of eingabeVergessen
 
     QMap<QString, QString> einstellungen;
     QTemporaryDir ordner; // the program folder of this test
@@ -56,6 +58,7 @@ public:
     bool programmStarten(const QString& programm, const QStringList& argumente) override;
     bool imDateimanagerZeigen(const QString& pfad) override;
     bool eingabeWartet() override;
+    void eingabeVergessen() override;
     QDateTime jetzt() override;
     QString programmOrdner() override;
     QString programmDatei() override;

@@ -1,5 +1,6 @@
 // The real platform's settings store and input probe.
 #include "system/qt_platform.h"
+#include "window/form1.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -75,6 +76,37 @@ TEST_F(QtPlatformTest, EingabeWartetNachTasteOderMausklickEinmal) {
     EXPECT_FALSE(p.eingabeWartet());
     QTest::mouseClick(&feld, Qt::LeftButton);
     EXPECT_TRUE(p.eingabeWartet());
+}
+
+TEST_F(QtPlatformTest, VergesseneEingabeWartetNichtMehr) {
+    QtPlatform p(ini());
+    QLineEdit feld;
+    feld.show();
+    QTest::keyClick(&feld, Qt::Key_A);
+    p.eingabeVergessen();
+    EXPECT_FALSE(p.eingabeWartet());
+}
+
+// The arrow's own click does not stop the slide it starts; a key pressed during the slide does.
+TEST_F(QtPlatformTest, SchiebenLaeuftNachDemKlickUndHaeltBeiEinerTaste) {
+    QtPlatform p(ini());
+    Form1 form(p);
+    form.laden();
+    form.show();
+    auto& s = form.s();
+    ASSERT_EQ(form.fensterTwips().breite, 5100);
+
+    QTest::mouseClick(s.Pfeil, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.Timer1->isActive(); }, 10000));
+    EXPECT_EQ(form.fensterTwips().breite, 12200);
+
+    QTest::mouseClick(s.PfeilB, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.fensterTwips().breite < 12200; }, 10000));
+    QTest::keyClick(s.Text1, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.Timer1->isActive(); }, 10000));
+    const float halt = form.fensterTwips().breite;
+    EXPECT_GT(halt, 5100);
+    EXPECT_LT(halt, 12200);
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#include "window/hervorhebung.h"
+
+#include "window/form1.h"
+#include "window/maus_ereignisse.h"
+
+namespace tintora {
+
+namespace {
+constexpr Farbzahl Weiss = 0xFFFFFF;
+
+void tauschen(QWidget* ruhend, QWidget* aktiv) {
+    ruhend->hide();
+    aktiv->show();
+}
+} // namespace
+
+Hervorhebung::Hervorhebung(Form1& form) : QObject(&form), s_(form.s()) {
+    auto& s = s_;
+    auto zuruecksetzen = [this] {
+        Nullschalter();
+    };
+    for (QWidget* hintergrund : {static_cast<QWidget*>(s.Image4), static_cast<QWidget*>(s.Frame6Farbe),
+                                 static_cast<QWidget*>(s.Label2)})
+        connect(maus(hintergrund), &MausEreignisse::bewegt, this, zuruecksetzen);
+    s.F1.verbinde([this, zuruecksetzen](Bildelement* f, int) {
+        connect(maus(f), &MausEreignisse::bewegt, this, zuruecksetzen);
+    });
+
+    connect(maus(s.OK1), &MausEreignisse::bewegt, this, [&s] { tauschen(s.OK1, s.OK1B); });
+    connect(maus(s.OK), &MausEreignisse::bewegt, this, [&s] { tauschen(s.OK, s.OKB); });
+    connect(maus(s.ImageW), &MausEreignisse::bewegt, this, [&s] { tauschen(s.ImageW, s.ImageWB); });
+
+    connect(maus(s.W2), &MausEreignisse::bewegt, this, [this, &s] {
+        Nullschalter();
+        if (s.W2->transparent())
+            s.W2->setzeTransparent(false);
+    });
+    connect(maus(s.LabelMerken), &MausEreignisse::bewegt, this, [this, &s] {
+        Nullschalter();
+        if (s.LabelMerken->vordergrund() != Weiss)
+            s.LabelMerken->setzeVordergrund(Weiss);
+    });
+}
+
+void Hervorhebung::Nullschalter() {
+    auto& s = s_;
+    s.OK1->show();
+    s.OK1B->hide();
+    s.OK->show();
+    s.OKB->hide();
+    s.Label4->show();
+    s.Label8->hide();
+    s.FrameFarbeAus->show();
+    s.FrameFarbeAusB->hide();
+    s.ImageWB->hide();
+    s.W1.fuerAlle([](Bezeichnung* w, int) { w->setzeTransparent(true); });
+    s.W2->setzeTransparent(true);
+    if (Bezeichnung* w0 = s.W1(0))
+        s.LabelMerken->setzeVordergrund(w0->vordergrund());
+}
+
+} // namespace tintora

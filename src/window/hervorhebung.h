@@ -1,0 +1,23 @@
+#pragma once
+// The hover highlights of the colour editor panel: idle symbols swap in their active twin when the mouse is
+// over them, the memo symbols light up, and moving over the panel's background puts everything back.
+#include <QObject>
+
+namespace tintora {
+
+class Form1;
+struct Form1Steuerelemente;
+
+class Hervorhebung : public QObject {
+    Q_OBJECT
+public:
+    explicit Hervorhebung(Form1& form);
+
+    // Puts every idle symbol and highlighted label back.
+    void Nullschalter();
+
+private:
+    Form1Steuerelemente& s_;
+};
+
+} // namespace tintora
