@@ -95,7 +95,7 @@ void Layoutsteuerung::Form_Resize() {
     const float status = s.StatusBar1 && s.StatusBar1->isVisible()
                              ? static_cast<float>(s.StatusBar1->height()) * TwipsProPixel
                              : 0.0f;
-    const Fenstermasse fenster{form_.fensterTwips().breite,
+    const Fenstermasse fenster{form_.innenBreite(),
                                static_cast<float>(form_.innen()->height()) * TwipsProPixel + status, status};
 
     plaetze_.Form1BreiteAnfang = m.Form1BreiteAnfang;

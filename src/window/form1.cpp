@@ -15,6 +15,7 @@
 #include "window/seitenfeld.h"
 
 #include <QIcon>
+#include <algorithm>
 #include <cmath>
 
 namespace tintora {
@@ -137,7 +138,12 @@ void fensterSteuerelementeNachVorn(QWidget* wurzel) {
 
 Twips Form1::fensterTwips() const {
     return {gehalten(fensterSoll_.links, x()), gehalten(fensterSoll_.oben, y()),
-            gehalten(fensterSoll_.breite, width()), gehalten(fensterSoll_.hoehe, height())};
+            gehalten(fensterSoll_.breite, width() + SeitenrahmenPixel),
+            gehalten(fensterSoll_.hoehe, height())};
+}
+
+float Form1::innenBreite() const {
+    return fensterTwips().breite - SeitenrahmenPixel * TwipsProPixel;
 }
 
 bool Form1::setzeFensterLinks(float t) {
@@ -160,7 +166,7 @@ bool Form1::setzeFensterBreite(float t) {
     if (festgelegt(*this) || t < 0)
         return false;
     fensterSoll_.breite = t;
-    resize(pixel(t), height());
+    resize(std::max(pixel(t) - SeitenrahmenPixel, 0), height());
     return true;
 }
 

@@ -71,8 +71,13 @@ public:
     void Pfeil_Click();
     void PfeilB_Click();
 
-    // The window's outer place in twips (left, top, width, height).
+    // The window's outer place in twips (left, top, width, height). The width counts a frame of
+    // `SeitenrahmenPixel` around the inner area, as the window's widths were laid out for; the height is
+    // that of the inner area with its menu bar and status bar.
     Twips fensterTwips() const;
+    static constexpr int SeitenrahmenPixel = 8;
+    // The inner width in twips: the width without the frame.
+    float innenBreite() const;
     // Setting the place fails (false) while the window is maximized or minimized.
     bool setzeFensterLinks(float twips);
     bool setzeFensterOben(float twips);

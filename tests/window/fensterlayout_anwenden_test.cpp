@@ -25,14 +25,18 @@ TEST_F(FensterlayoutTest, ErstesLayoutKommtNachDemStartUndMerktSichDieBreite) {
 
     neu.m().LadenLaeuft = 0;
     neu.show();
-    EXPECT_EQ(neu.m().Form1BreiteAnfang, 5100);
+    // The inner width of the 5100 wide window: its frame does not count.
+    EXPECT_EQ(neu.m().Form1BreiteAnfang, 4980);
     ASSERT_TRUE(neu.setzeFensterBreite(12200));
-    EXPECT_EQ(neu.m().Form1BreiteAnfang, 5100) << "kept from the first layout";
+    EXPECT_EQ(neu.m().Form1BreiteAnfang, 4980) << "kept from the first layout";
 }
 
 TEST_F(FensterlayoutTest, EditorfeldFuelltDasSchmaleFenster) {
     const float unten = innenHoehe(*form);
-    EXPECT_EQ(twips(s->Image4), (Twips{0, 0, 5100, unten}));
+    EXPECT_EQ(twips(s->Image4), (Twips{0, 0, 4980, unten}));
+    // The left strip covers the whole narrow window, the side panel lies beyond its right edge.
+    EXPECT_GE(twips(s->Image11).breite, 4980);
+    EXPECT_GE(twips(s->Picture1).links, 4980);
     const Twips f6 = twips(s->Frame6Farbe);
     EXPECT_NEAR(f6.links, 99.9f, 0.01f);
     EXPECT_NEAR(f6.oben, unten / 50, 0.01f);
@@ -41,7 +45,8 @@ TEST_F(FensterlayoutTest, EditorfeldFuelltDasSchmaleFenster) {
     EXPECT_EQ(twips(s->FrameW), f6);
     // The exit symbol stands in the bottom right corner of the panel, inside it.
     const Twips aus = twips(s->FrameFarbeAus);
-    EXPECT_NEAR(aus.links + aus.breite, f6.breite, 0.01f);
+    EXPECT_NEAR(aus.links, 4980 - 199.8f - 480, 0.01f);
+    EXPECT_LE(aus.links + aus.breite, f6.breite);
     EXPECT_NEAR(aus.oben + aus.hoehe, f6.hoehe, 0.01f);
     EXPECT_EQ(twips(s->FrameFarbeAusB), aus);
     EXPECT_EQ(twips(s->OK1B), twips(s->OK1));
@@ -56,7 +61,7 @@ TEST_F(FensterlayoutTest, VonHandBreiterGezogenesFensterLegtDieSeiteAusUndPasstD
     ASSERT_TRUE(form->setzeFensterHoehe(9000));
     const float unten = innenHoehe(*form);
     const Twips p1 = twips(s->Picture1);
-    EXPECT_NEAR(p1.breite, 12200 - 5040 - 99.9f, 0.01f);
+    EXPECT_NEAR(p1.breite, 12200 - 120 - 5040 - 99.9f, 0.01f);
     EXPECT_NEAR(p1.hoehe, unten * 0.96f, 0.01f);
 
     const int toepfe = s->Topf.anzahl();

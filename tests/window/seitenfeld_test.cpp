@@ -70,7 +70,7 @@ TEST_F(Schieben, AusfahrenInAchtSchrittenDannWirdDasBildEingepasst) {
     EXPECT_EQ(zeichnung.pixelColor(ecke).rgb(), bild.pixelColor(bild.width() - 1, bild.height() - 1).rgb());
 
     // The side panel now reaches the right margin.
-    EXPECT_NEAR(twips(s->Picture1).breite, 12200 - 5040 - 99.9f, TwipsProPixel);
+    EXPECT_NEAR(twips(s->Picture1).breite, 12200 - 120 - 5040 - 99.9f, 0.01f);
 }
 
 TEST_F(Schieben, EinfahrenInAchtSchrittenOhneNeuesBild) {
