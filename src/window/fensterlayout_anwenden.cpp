@@ -74,12 +74,12 @@ template <class F, class G> void jederPlatz(Layoutplaetze& p, Form1Steuerelement
 
 } // namespace
 
-Layoutsteuerung::Layoutsteuerung(Form1& form) : QObject(&form), form_(form) {
-    form_.innen()->installEventFilter(this);
+Layoutsteuerung::Layoutsteuerung(Form1& form) : QObject(&form), form_(form), innen_(form.innen()) {
+    innen_->installEventFilter(this);
 }
 
 bool Layoutsteuerung::eventFilter(QObject* o, QEvent* e) {
-    if (o == form_.innen() && e->type() == QEvent::Resize)
+    if (e->type() == QEvent::Resize && o == innen_)
         Form_Resize();
     return QObject::eventFilter(o, e);
 }

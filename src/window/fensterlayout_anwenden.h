@@ -22,6 +22,7 @@ protected:
 
 private:
     Form1& form_;
+    QObject* innen_;        // the window's inner area, whose size changes start the layout
     Layoutplaetze plaetze_; // reused, so a layout allocates nothing once the arrays have their size
 };
 

@@ -52,7 +52,13 @@ Form1::Form1(Platform& platform, QWidget* eltern)
     hervorhebung_ = new Hervorhebung(*this);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The controllers go first: while the widgets are torn down, none of them may still react to their
+    // events.
+    delete hervorhebung_;
+    delete seitenfeld_;
+    delete layout_;
+}
 
 void Form1::steuerelementeErzeugen() {
     editorSteuerelementeErzeugen();

@@ -105,9 +105,9 @@ private:
     std::unique_ptr<Beenden> beenden_;
     std::unique_ptr<SchaltertoeneSteuerung> schaltertoene_;
     std::unique_ptr<Toene> toene_;
-    Layoutsteuerung* layout_ = nullptr;    // owned by the window
-    Seitenfeld* seitenfeld_ = nullptr;     // owned by the window
-    Hervorhebung* hervorhebung_ = nullptr; // owned by the window
+    Layoutsteuerung* layout_ = nullptr;    // deleted first when the window goes
+    Seitenfeld* seitenfeld_ = nullptr;     // deleted first when the window goes
+    Hervorhebung* hervorhebung_ = nullptr; // deleted first when the window goes
 };
 
 } // namespace tintora
