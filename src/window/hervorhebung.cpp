@@ -30,11 +30,16 @@ Hervorhebung::Hervorhebung(Form1& form) : QObject(&form), s_(form.s()) {
     connect(maus(s.OK), &MausEreignisse::bewegt, this, [&s] { tauschen(s.OK, s.OKB); });
     connect(maus(s.ImageW), &MausEreignisse::bewegt, this, [&s] { tauschen(s.ImageW, s.ImageWB); });
 
-    connect(maus(s.W2), &MausEreignisse::bewegt, this, [this, &s] {
+    // The gradient labels and W2 show their back colour behind the "W" while the mouse is over them.
+    auto aufleuchten = [this](Bezeichnung* w) {
         Nullschalter();
-        if (s.W2->transparent())
-            s.W2->setzeTransparent(false);
+        if (w->transparent())
+            w->setzeTransparent(false);
+    };
+    s.W1.verbinde([this, aufleuchten](Bezeichnung* w, int) {
+        connect(maus(w), &MausEreignisse::bewegt, this, [w, aufleuchten] { aufleuchten(w); });
     });
+    connect(maus(s.W2), &MausEreignisse::bewegt, this, [&s, aufleuchten] { aufleuchten(s.W2); });
     connect(maus(s.LabelMerken), &MausEreignisse::bewegt, this, [this, &s] {
         Nullschalter();
         if (s.LabelMerken->vordergrund() != Weiss)

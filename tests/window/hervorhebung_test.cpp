@@ -80,6 +80,19 @@ TEST_F(HervorhebungTest, MerkzeichenWirdWeissUndDanachHellblau) {
         << "the gradient labels' colour, not the design colour";
 }
 
+TEST_F(HervorhebungTest, VerlaufsfeldLeuchtetAufBisZumNaechsten) {
+    zeigeAuf(s->OK1);
+    zeigeAuf(s->W1(4));
+    EXPECT_FALSE(s->W1(4)->transparent());
+    EXPECT_TRUE(s->OK1->isVisible()) << "the gradient label resets the other highlights first";
+    zeigeAuf(s->W1(5));
+    EXPECT_TRUE(s->W1(4)->transparent());
+    EXPECT_FALSE(s->W1(5)->transparent());
+    s->W1.fuerAlle([](Bezeichnung* w, int n) {
+        EXPECT_EQ(w->transparent(), n != 5) << n;
+    });
+}
+
 TEST_F(HervorhebungTest, W2WirdUndeckendUndZeigtSeineHintergrundfarbe) {
     ASSERT_TRUE(s->W2->transparent());
     zeigeAuf(s->W2);
