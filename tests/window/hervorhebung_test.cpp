@@ -88,9 +88,7 @@ TEST_F(HervorhebungTest, VerlaufsfeldLeuchtetAufBisZumNaechsten) {
     zeigeAuf(s->W1(5));
     EXPECT_TRUE(s->W1(4)->transparent());
     EXPECT_FALSE(s->W1(5)->transparent());
-    s->W1.fuerAlle([](Bezeichnung* w, int n) {
-        EXPECT_EQ(w->transparent(), n != 5) << n;
-    });
+    s->W1.fuerAlle([](Bezeichnung* w, int n) { EXPECT_EQ(w->transparent(), n != 5) << n; });
 }
 
 TEST_F(HervorhebungTest, W2WirdUndeckendUndZeigtSeineHintergrundfarbe) {
