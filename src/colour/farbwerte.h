@@ -21,7 +21,9 @@ std::uint8_t Farbanteil(Farbzahl zahl, std::int32_t maske);
 
 // red + 256 * green + 65536 * blue; a component above 255 counts as 255, one below 0 as 0.
 Farbzahl farbzahlAus(int rot, int gruen, int blau);
-inline Farbzahl farbzahlAus(Anteile a) { return farbzahlAus(a.rot, a.gruen, a.blau); }
+inline Farbzahl farbzahlAus(Anteile a) {
+    return farbzahlAus(a.rot, a.gruen, a.blau);
+}
 
 // One component in the hexadecimal code: upper-case hex, one leading "0" when shorter than two characters
 // (256 gives "100").

@@ -25,7 +25,8 @@ constexpr Farbzahl systemfarbReferenz(std::int32_t index) {
 // The ordinary colour number (0..16777215) of a system colour index; an unknown index gives black (0).
 Farbzahl systemfarbe(std::int32_t index);
 
-// Resolves a reference (top byte not zero) by its low 24 bits; an ordinary colour number is returned as it is.
+// Resolves a reference (top byte not zero) by its low 24 bits; an ordinary colour number is returned as it
+// is.
 Farbzahl aufgeloest(Farbzahl zahl);
 
 } // namespace tintora
