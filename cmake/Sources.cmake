@@ -12,6 +12,8 @@ set(TINTORA_CORE_SOURCES
   ${S}/pictures/eingebaute_bilder.cpp
   ${S}/pictures/bmp_schreiber.cpp
   ${S}/system/eingebaute_toene.cpp
+  ${S}/collections/farbtopf_regeln.cpp
+  ${S}/window/zwischenablage_art.cpp
 )
 
 set(TINTORA_UI_SOURCES
@@ -35,4 +37,8 @@ set(TINTORA_UI_SOURCES
   ${S}/pictures/bild_einpassen.cpp
   ${S}/window/ressourcen.cpp
   ${S}/colour/farbeditor.cpp
+  ${S}/pictures/bilddatei.cpp
+  ${S}/collections/farbtoepfe.cpp
+  ${S}/window/zwischenablage.cpp
+  ${S}/window/textbeispiel.cpp
 )

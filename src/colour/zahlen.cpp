@@ -208,4 +208,24 @@ std::string dezimalText(long long wert) {
     return std::string(puffer, ende);
 }
 
+std::string zahlText(double wert) {
+    if (std::isnan(wert))
+        return "NaN";
+    if (std::isinf(wert))
+        return wert < 0 ? "-INF" : "INF";
+    constexpr double GanzGrenze = 1e15;
+    if (wert == std::floor(wert) && std::fabs(wert) < GanzGrenze)
+        return dezimalText(static_cast<long long>(wert));
+    char puffer[32];
+    constexpr int Stellen = 15;
+    auto [ende, ec] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, Stellen);
+    (void)ec; // 32 characters hold 15 digits, sign, point and exponent
+    std::string text(puffer, ende);
+    for (char& c : text)
+        if (c == 'e')
+            c = 'E';
+    return text;
+}
+
 } // namespace tintora

@@ -26,5 +26,8 @@ std::optional<std::int16_t> alsInt16(double wert);
 
 // Decimal text of a whole number, as the program writes it: no leading zeros, no grouping.
 std::string dezimalText(long long wert);
+// Text of any number, as the program writes it: a whole number as dezimalText, others with up to 15
+// significant digits and a decimal point ("7.5", "1E+30"); not a number gives "NaN", infinity "INF".
+std::string zahlText(double wert);
 
 } // namespace tintora

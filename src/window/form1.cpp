@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "collections/farbtoepfe.h"
 #include "colour/farbeditor.h"
 #include "pictures/bild_einpassen.h"
 #include "system/einstellungen.h"
@@ -13,6 +14,8 @@
 #include "window/hervorhebung.h"
 #include "window/ressourcen.h"
 #include "window/seitenfeld.h"
+#include "window/textbeispiel.h"
+#include "window/zwischenablage.h"
 
 #include <QIcon>
 #include <algorithm>
@@ -50,11 +53,17 @@ Form1::Form1(Platform& platform, QWidget* eltern)
     layout_ = new Layoutsteuerung(*this);
     seitenfeld_ = new Seitenfeld(*this);
     hervorhebung_ = new Hervorhebung(*this);
+    farbtoepfe_ = new Farbtoepfe(*this);
+    zwischenablage_ = new Zwischenablage(*this);
+    textbeispiel_ = new Textbeispiel(*this);
 }
 
 Form1::~Form1() {
     // The controllers go first: while the widgets are torn down, none of them may still react to their
     // events.
+    delete textbeispiel_;
+    delete zwischenablage_;
+    delete farbtoepfe_;
     delete hervorhebung_;
     delete seitenfeld_;
     delete layout_;
@@ -72,10 +81,12 @@ void Form1::Schieber() {
 }
 
 void Form1::FarbspeicherLaden() {
-    // The colour pots and picture pots are loaded here once the pots exist.
+    farbtoepfe_->FarbspeicherLaden();
 }
 
-void Form1::FarbspeicherLöschen() {}
+void Form1::FarbspeicherLöschen() {
+    farbtoepfe_->FarbspeicherLöschen();
+}
 
 void Form1::Fensterposition() {
     fensterposition_->Fensterposition();
@@ -111,6 +122,14 @@ void Form1::Pfeil_Click() {
 
 void Form1::PfeilB_Click() {
     seitenfeld_->PfeilB_Click();
+}
+
+void Form1::TextbeispielEingabe() {
+    textbeispiel_->TextbeispielEingabe();
+}
+
+std::int16_t Form1::File_Zwischenablage1txt2bmp3txtbmp4rtf() const {
+    return zwischenablage_->File_Zwischenablage1txt2bmp3txtbmp4rtf();
 }
 
 namespace {

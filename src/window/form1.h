@@ -21,6 +21,9 @@ class Toene;
 class Layoutsteuerung;
 class Seitenfeld;
 class Hervorhebung;
+class Farbtoepfe;
+class Zwischenablage;
+class Textbeispiel;
 
 // Members of the window that several areas share.
 struct Form1Mitglieder {
@@ -34,6 +37,9 @@ struct Form1Mitglieder {
     QVariant MerkDateiPfad;
     std::int32_t BreiteEingefahren = 0;
     std::int32_t BreiteAusgefahren = 0;
+    std::int16_t TextZiehen = 0; // -1 while the text sample is dragged
+    QVariant ZiehStartX;         // where the sample was grabbed, in twips within it
+    QVariant ZiehStartY;
 };
 
 class Form1 : public QMainWindow {
@@ -70,6 +76,10 @@ public:
     // The arrows: slide the side panel out and in.
     void Pfeil_Click();
     void PfeilB_Click();
+    // Asks for a new text of the text sample.
+    void TextbeispielEingabe();
+    // What the clipboard holds: 2 or 3 for a picture, 0 for nothing the window can paste as a picture.
+    std::int16_t File_Zwischenablage1txt2bmp3txtbmp4rtf() const;
 
     // The window's outer place in twips (left, top, width, height). The width counts a frame of
     // `SeitenrahmenPixel` around the inner area, as the window's widths were laid out for; the height is
@@ -105,9 +115,12 @@ private:
     std::unique_ptr<Beenden> beenden_;
     std::unique_ptr<SchaltertoeneSteuerung> schaltertoene_;
     std::unique_ptr<Toene> toene_;
-    Layoutsteuerung* layout_ = nullptr;    // deleted first when the window goes
-    Seitenfeld* seitenfeld_ = nullptr;     // deleted first when the window goes
-    Hervorhebung* hervorhebung_ = nullptr; // deleted first when the window goes
+    Layoutsteuerung* layout_ = nullptr;        // deleted first when the window goes
+    Seitenfeld* seitenfeld_ = nullptr;         // deleted first when the window goes
+    Hervorhebung* hervorhebung_ = nullptr;     // deleted first when the window goes
+    Farbtoepfe* farbtoepfe_ = nullptr;         // deleted first when the window goes
+    Zwischenablage* zwischenablage_ = nullptr; // deleted first when the window goes
+    Textbeispiel* textbeispiel_ = nullptr;     // deleted first when the window goes
 };
 
 } // namespace tintora

@@ -2,10 +2,10 @@
 #include "system/platform.h"
 #include "window/form1.h"
 #include "window/form1_bau.h"
+#include "window/schritt.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <exception>
 
 namespace tintora {
 
@@ -15,15 +15,6 @@ const QString Titeltext = QStringLiteral("Velmora");
 constexpr Farbzahl EditorHintergrund = 31 + 256 * 11 + 65536 * 143; // 9374495
 constexpr int Merkspeicher = 20;
 constexpr int Verlaufsfelder = 10;
-
-// A step that fails is skipped and the next one runs: the window always comes up.
-template <class F> void schritt(F&& f) noexcept {
-    try {
-        f();
-    } catch (const std::exception&) {
-    } catch (...) {
-    }
-}
 
 void merkspeicherEintrag(Steuerfeld<QAction>& feld, int n) {
     if (QAction* a = feld.erzeuge(n)) {

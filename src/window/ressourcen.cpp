@@ -1,5 +1,6 @@
 #include "window/ressourcen.h"
 
+#include "pictures/bilddatei.h"
 #include "pictures/eingebaute_bilder.h"
 
 #include <QGuiApplication>
@@ -22,12 +23,7 @@ QImage eingebautesBild(int nummer) {
     if (nummer < ErstesEingebautesBild || nummer > LetztesEingebautesBild) {
         return {};
     }
-    QImage bild(QStringLiteral(":/bilder/%1.bmp").arg(nummer));
-    if (bild.isNull() || bild.format() == QImage::Format_Indexed8) {
-        return bild;
-    }
-    // True-colour pictures are held as three bytes per pixel in blue, green, red order.
-    return bild.convertToFormat(QImage::Format_BGR888);
+    return ansichtsformat(QImage(QStringLiteral(":/bilder/%1.bmp").arg(nummer)));
 }
 
 QString symbolPfad(const QString& name) {

@@ -154,9 +154,12 @@ Bezeichnung::Bezeichnung(QWidget* eltern) : QLabel(eltern) {
 }
 
 void Bezeichnung::setzeText(const QString& text) {
+    const bool neu = text != this->text();
     setText(text);
     if (groesseNachText_)
         groesseAnTextAnpassen();
+    if (neu)
+        Q_EMIT Change();
 }
 
 void Bezeichnung::setzeTransparent(bool transparent) {

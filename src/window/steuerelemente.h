@@ -46,7 +46,8 @@ class Bezeichnung : public QLabel {
     Q_OBJECT
 public:
     explicit Bezeichnung(QWidget* eltern = nullptr);
-    void setzeText(const QString& text); // caption; a label that sizes to its text follows
+    // Caption; a label that sizes to its text follows. A new caption raises `Change`.
+    void setzeText(const QString& text);
     void setzeTransparent(bool transparent);
     bool transparent() const { return transparent_; }
     void setzeHintergrund(Farbzahl f);
@@ -63,6 +64,9 @@ public:
     void groesseAnTextAnpassen();
     // A small picture left of the text (the status bar panel).
     void setzeSymbol(const QIcon& symbol);
+
+Q_SIGNALS:
+    void Change();
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -1,0 +1,80 @@
+#include "window/zwischenablage.h"
+
+#include "system/ton_namen.h"
+#include "window/form1.h"
+#include "window/maus_ereignisse.h"
+#include "window/schritt.h"
+#include "window/zwischenablage_art.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace tintora {
+
+namespace {
+
+void kopieren(const QString& text) {
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ablage->clear();
+    ablage->setText(text);
+}
+
+// The clipboard's text; the empty text when it holds none.
+QString ablageText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+Zwischenablage::Zwischenablage(Form1& form) : QObject(&form), form_(form) {
+    auto& s = form_.s();
+    auto klick = [this](QWidget* w, auto handler) {
+        connect(maus(w), &MausEreignisse::klick, this, [this, handler] { schritt([&] { handler(this); }); });
+    };
+    klick(s.OKB, [](Zwischenablage* z) { z->hexKopieren(true); });
+    klick(s.Image6, [](Zwischenablage* z) { z->hexKopieren(true); });
+    klick(s.Label1, [](Zwischenablage* z) { z->hexKopieren(false); });
+    klick(s.Label5, [](Zwischenablage* z) { z->dezimalKopieren(); });
+    klick(s.OK1B, [](Zwischenablage* z) { z->hexEinfuegen(true); });
+    klick(s.Label3, [](Zwischenablage* z) { z->hexEinfuegen(true); });
+    klick(s.Image5, [](Zwischenablage* z) { z->hexEinfuegen(true); });
+    klick(s.Label6, [](Zwischenablage* z) { z->dezimalEinfuegen(); });
+}
+
+void Zwischenablage::hexKopieren(bool mitTon) {
+    if (mitTon)
+        form_.TonAbspielen(ton::Ausblenden);
+    kopieren(form_.s().Text4->text());
+}
+
+void Zwischenablage::dezimalKopieren() {
+    kopieren(form_.s().Text7->text());
+}
+
+void Zwischenablage::hexEinfuegen(bool mitTon) {
+    if (mitTon)
+        form_.TonAbspielen(ton::Einblenden);
+    // Emptying first decodes even when the clipboard holds the code the field already shows.
+    form_.s().Text5->clear();
+    form_.s().Text5->setText(ablageText());
+}
+
+void Zwischenablage::dezimalEinfuegen() {
+    form_.s().Text8->clear();
+    form_.s().Text8->setText(ablageText());
+}
+
+std::int16_t Zwischenablage::File_Zwischenablage1txt2bmp3txtbmp4rtf() const {
+    const QMimeData* inhalt = QGuiApplication::clipboard()->mimeData();
+    Zwischenablageformate formate; // a clipboard that cannot be read answers no question
+    if (inhalt) {
+        // A picture on the clipboard is offered both as a bitmap and as a device-independent bitmap, as a
+        // paint program's copy is; vector pictures have no equivalent that the window could paste.
+        const bool bild = inhalt->hasImage();
+        formate = {bild, bild, false};
+    }
+    return zwischenablageArt(formate);
+}
+
+} // namespace tintora
