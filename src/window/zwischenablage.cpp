@@ -66,15 +66,12 @@ void Zwischenablage::dezimalEinfuegen() {
 }
 
 std::int16_t Zwischenablage::File_Zwischenablage1txt2bmp3txtbmp4rtf() const {
+    // An empty clipboard has no content at all. A picture on the clipboard is offered both as a bitmap and as
+    // a device-independent bitmap, as a paint program's copy is; a vector picture is nothing the window
+    // could paste.
     const QMimeData* inhalt = QGuiApplication::clipboard()->mimeData();
-    Zwischenablageformate formate; // a clipboard that cannot be read answers no question
-    if (inhalt) {
-        // A picture on the clipboard is offered both as a bitmap and as a device-independent bitmap, as a
-        // paint program's copy is; vector pictures have no equivalent that the window could paste.
-        const bool bild = inhalt->hasImage();
-        formate = {bild, bild, false};
-    }
-    return zwischenablageArt(formate);
+    const bool bild = inhalt && inhalt->hasImage();
+    return zwischenablageArt({bild, bild, false});
 }
 
 } // namespace tintora

@@ -2,19 +2,13 @@
 
 namespace tintora {
 
-namespace {
-bool vorhanden(const std::optional<bool>& format) {
-    return format.value_or(true);
-}
-} // namespace
-
 std::int16_t zwischenablageArt(const Zwischenablageformate& formate) {
     int wert = 0;
-    if (vorhanden(formate.bitmap))
+    if (formate.bitmap)
         wert = 2;
-    if (vorhanden(formate.dib))
+    if (formate.dib)
         wert = 3;
-    if (vorhanden(formate.metafile))
+    if (formate.metafile)
         wert = 4;
     switch (wert) {
     case 2:

@@ -2,16 +2,14 @@
 // The kind of content on the clipboard, as the menus ask for it: 1 text, 2 bitmap, 3 text and bitmap,
 // 4 rich text, 0 nothing usable. Only the picture formats are looked at, so the answer is 0, 2 or 3.
 #include <cstdint>
-#include <optional>
 
 namespace tintora {
 
-// Which picture formats the clipboard offers. A format whose question failed is nothing and counts as
-// present.
+// Which picture formats the clipboard offers.
 struct Zwischenablageformate {
-    std::optional<bool> bitmap;
-    std::optional<bool> dib; // device-independent bitmap
-    std::optional<bool> metafile;
+    bool bitmap = false;
+    bool dib = false; // device-independent bitmap
+    bool metafile = false;
 };
 
 // Each present format overwrites the value (bitmap 2, device-independent bitmap 3, metafile 4); the result is

@@ -149,5 +149,19 @@ TEST(DezimalText, OhneFuehrendeNullenUndGruppierung) {
     EXPECT_EQ(dezimalText(std::numeric_limits<long long>::min()), "-9223372036854775808");
 }
 
+TEST(ZahlText, GanzeZahlenOhneKommaAndereMitPunkt) {
+    struct Fall {
+        double wert;
+        const char* text;
+    };
+    const double unendlich = std::numeric_limits<double>::infinity();
+    for (const Fall& f :
+         {Fall{0, "0"}, Fall{-0.0, "0"}, Fall{10, "10"}, Fall{-2147483643.0, "-2147483643"}, Fall{7.5, "7.5"},
+          Fall{-0.25, "-0.25"}, Fall{0.1, "0.1"}, Fall{1e30, "1E+30"}, Fall{1e-7, "1E-07"},
+          Fall{unendlich, "INF"}, Fall{-unendlich, "-INF"}, Fall{std::nan(""), "NaN"}}) {
+        EXPECT_EQ(zahlText(f.wert), f.text) << f.wert;
+    }
+}
+
 } // namespace
 } // namespace tintora
