@@ -4,6 +4,7 @@
 #include "pictures/eingebaute_bilder.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -23,7 +24,12 @@ QImage eingebautesBild(int nummer) {
     if (nummer < ErstesEingebautesBild || nummer > LetztesEingebautesBild) {
         return {};
     }
-    return ansichtsformat(QImage(QStringLiteral(":/bilder/%1.bmp").arg(nummer)));
+    // Decoded once: the pots load them again with every new count, and a QImage copy shares the pixels.
+    static QHash<int, QImage> geladen;
+    auto da = geladen.constFind(nummer);
+    if (da == geladen.constEnd())
+        da = geladen.insert(nummer, ansichtsformat(QImage(QStringLiteral(":/bilder/%1.bmp").arg(nummer))));
+    return *da;
 }
 
 QString symbolPfad(const QString& name) {
