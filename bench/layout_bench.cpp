@@ -16,17 +16,13 @@ struct BreitesFenster {
     test::FakePlatform platform;
     std::unique_ptr<Form1> form;
     Form1Steuerelemente* s = nullptr;
-    BreitesFenster() : form(std::make_unique<Form1>(platform)) {
+    BreitesFenster() {
+        platform.einstellungen[QStringLiteral("AnzahlFarben")] = QString::number(Toepfe);
+        platform.einstellungen[QStringLiteral("AnzahlBilder")] = QString::number(Toepfe);
+        form = std::make_unique<Form1>(platform);
         form->laden();
         form->show();
         s = &form->s();
-        for (int n = 1; n < Toepfe; ++n) {
-            for (QWidget* w : {static_cast<QWidget*>(s->Topf.erzeuge(n)),
-                               static_cast<QWidget*>(s->Topfschalter.erzeuge(n)),
-                               static_cast<QWidget*>(s->Bild.erzeuge(n))})
-                if (w)
-                    w->show();
-        }
         form->setzeFensterBreite(12200);
         form->setzeFensterHoehe(9000);
         // A running slide: the layout leaves the picture view alone, as it does during every slide step.

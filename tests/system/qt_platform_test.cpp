@@ -2,7 +2,9 @@
 #include "system/qt_platform.h"
 #include "window/form1.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +109,32 @@ TEST_F(QtPlatformTest, SchiebenLaeuftNachDemKlickUndHaeltBeiEinerTaste) {
     const float halt = form.fensterTwips().breite;
     EXPECT_GT(halt, 5100);
     EXPECT_LT(halt, 12200);
+}
+
+// The web-safe conversion ignores what was pressed before it started and stops at a key waiting in the queue.
+TEST_F(QtPlatformTest, InternetfarbenHaltenBeiEinerWartendenTaste) {
+    QtPlatform p(ini());
+    Form1 form(p);
+    form.laden();
+    form.show();
+    auto& s = form.s();
+    constexpr Farbzahl Rosa = 255 + 128 * 65536;
+    constexpr Farbzahl SicheresRosa = 255 + 153 * 65536;
+    const auto alle = [&s](Farbzahl farbe) {
+        bool gleich = true;
+        s.Topf.fuerAlle([&](Bildbox* t, int) { gleich = gleich && t->hintergrund() == farbe; });
+        return gleich;
+    };
+    s.Topf.fuerAlle([](Bildbox* t, int) { t->setzeHintergrund(Rosa); });
+
+    QTest::keyClick(s.Text1, Qt::Key_Escape); // handled before the action starts
+    s.mnuInternetfarben->trigger();
+    EXPECT_TRUE(alle(SicheresRosa));
+
+    s.Topf.fuerAlle([](Bildbox* t, int) { t->setzeHintergrund(Rosa); });
+    QCoreApplication::postEvent(s.Text1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    s.mnuInternetfarben->trigger();
+    EXPECT_TRUE(alle(Rosa));
 }
 
 } // namespace
