@@ -135,7 +135,7 @@ TEST_F(Farbtoepfe, AnzahlSenkenUndWiederHebenBringtDieAltenFarbenZurueck) {
     EXPECT_EQ(s->Topfschalter(5), nullptr);
     // The layout ran: the five pots share the panel's height.
     EXPECT_FLOAT_EQ(twips(s->Topf(1)).hoehe, (twips(s->Picture1).hoehe - 60) / 5);
-    EXPECT_TRUE(platform.toene.size() == 10u) << "setting the count plays no sound";
+    EXPECT_EQ(platform.toene.size(), 10u) << "setting the count plays no sound, only the ten drops did";
 
     anzahlEingeben(QStringLiteral("10"));
     EXPECT_EQ(platform.eingaben.back().vorgabe, QStringLiteral("5"));
