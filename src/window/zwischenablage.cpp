@@ -29,17 +29,17 @@ QString ablageText() {
 
 Zwischenablage::Zwischenablage(Form1& form) : QObject(&form), form_(form) {
     auto& s = form_.s();
-    auto klick = [this](QWidget* w, auto handler) {
-        connect(maus(w), &MausEreignisse::klick, this, [this, handler] { schritt([&] { handler(this); }); });
+    const auto beiKlick = [this](QWidget* w, auto aktion) {
+        connect(maus(w), &MausEreignisse::klick, this, [aktion] { schritt(aktion); });
     };
-    klick(s.OKB, [](Zwischenablage* z) { z->hexKopieren(true); });
-    klick(s.Image6, [](Zwischenablage* z) { z->hexKopieren(true); });
-    klick(s.Label1, [](Zwischenablage* z) { z->hexKopieren(false); });
-    klick(s.Label5, [](Zwischenablage* z) { z->dezimalKopieren(); });
-    klick(s.OK1B, [](Zwischenablage* z) { z->hexEinfuegen(true); });
-    klick(s.Label3, [](Zwischenablage* z) { z->hexEinfuegen(true); });
-    klick(s.Image5, [](Zwischenablage* z) { z->hexEinfuegen(true); });
-    klick(s.Label6, [](Zwischenablage* z) { z->dezimalEinfuegen(); });
+    beiKlick(s.OKB, [this] { hexKopieren(true); });
+    beiKlick(s.Image6, [this] { hexKopieren(true); });
+    beiKlick(s.Label1, [this] { hexKopieren(false); });
+    beiKlick(s.Label5, [this] { dezimalKopieren(); });
+    beiKlick(s.OK1B, [this] { hexEinfuegen(true); });
+    beiKlick(s.Label3, [this] { hexEinfuegen(true); });
+    beiKlick(s.Image5, [this] { hexEinfuegen(true); });
+    beiKlick(s.Label6, [this] { dezimalEinfuegen(); });
 }
 
 void Zwischenablage::hexKopieren(bool mitTon) {
