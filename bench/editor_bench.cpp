@@ -1,4 +1,5 @@
 // The colour editor on the real offscreen window: one apply step and single inputs with all displays.
+#include "colour/farbeditor.h"
 #include "grundlinie.h"
 #include "support/fake_platform.h"
 #include "window/form1.h"
@@ -27,7 +28,7 @@ void Schieber(benchmark::State& state) {
         m.GruenWert = static_cast<std::int16_t>((i * 7) % 256);
         ++i;
         const auto start = Uhr::now();
-        f.form->Schieber();
+        f.form->farbeditor().Schieber();
         zeit += ns(Uhr::now() - start);
     }
     imVerhaeltnis(state, zeit);

@@ -2,6 +2,7 @@
 // panel slide, and the picture view's redraw that the layout leaves out while a slide runs.
 #include "grundlinie.h"
 #include "support/fake_platform.h"
+#include "window/fensterlayout_anwenden.h"
 #include "window/form1.h"
 #include "window/seitenfeld.h"
 
@@ -23,8 +24,8 @@ struct BreitesFenster {
         form->laden();
         form->show();
         s = &form->s();
-        form->setzeFensterBreite(12200);
-        form->setzeFensterHoehe(9000);
+        form->platz().setzeFensterBreite(12200);
+        form->platz().setzeFensterHoehe(9000);
         // A running slide: the layout leaves the picture view alone, as it does during every slide step.
         s->Timer1->start();
     }
@@ -38,9 +39,9 @@ void Layout(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const float hoehe = i++ % 2 ? 9000 : 9600;
-        f.form->setzeFensterHoehe(hoehe); // outside the timing: this runs the layout itself
+        f.form->platz().setzeFensterHoehe(hoehe); // outside the timing: this runs the layout itself
         const auto start = Uhr::now();
-        f.form->Form_Resize();
+        f.form->layout().Form_Resize();
         zeit += ns(Uhr::now() - start);
     }
     imVerhaeltnis(state, zeit);
@@ -50,8 +51,8 @@ BENCHMARK(Layout)->Repetitions(9)->ReportAggregatesOnly(true);
 // A whole step of the slide: the input probe, the new window width and the layout it fires.
 void Schiebeschritt(benchmark::State& state) {
     BreitesFenster f;
-    auto* feld = f.form->findChild<Seitenfeld*>();
-    f.form->setzeFensterBreite(8100);
+    auto* feld = &f.form->seitenfeld();
+    f.form->platz().setzeFensterBreite(8100);
     double zeit = 0;
     int i = 0;
     for (auto _ : state) {
@@ -70,7 +71,7 @@ void BildEinpassen(benchmark::State& state) {
     double zeit = 0;
     for (auto _ : state) {
         const auto start = Uhr::now();
-        f.form->BildEinpassen();
+        f.form->layout().BildEinpassen();
         zeit += ns(Uhr::now() - start);
     }
     imVerhaeltnis(state, zeit);

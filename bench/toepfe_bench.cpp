@@ -22,7 +22,7 @@ struct Fenster {
         form = std::make_unique<Form1>(platform);
         form->laden();
         form->show();
-        form->setzeFensterBreite(12200);
+        form->platz().setzeFensterBreite(12200);
         s = &form->s();
     }
 };
@@ -59,7 +59,7 @@ BENCHMARK(Internetfarben)->Repetitions(9)->ReportAggregatesOnly(true);
 // Pasting 10 MB of text into the hexadecimal input: emptying the input, taking the text over and decoding it.
 void Einfuegen10MB(benchmark::State& state) {
     Fenster f(10);
-    auto* ablage = f.form->findChild<Zwischenablage*>();
+    auto* ablage = &f.form->zwischenablage();
     QGuiApplication::clipboard()->setText(QStringLiteral("#1F82FF ") +
                                           QString(10 * 1024 * 1024, QLatin1Char('x')));
     double zeit = 0;

@@ -22,9 +22,12 @@ set(TINTORA_UI_SOURCES
   ${S}/system/einstellungen.cpp
   ${S}/system/fensterposition.cpp
   ${S}/system/schaltertoene.cpp
+  ${S}/system/menuezustand.cpp
   ${S}/system/toene.cpp
   ${S}/window/steuerelemente.cpp
   ${S}/window/maus_ereignisse.cpp
+  ${S}/widgets/statusfeld.cpp
+  ${S}/window/fensterplatz.cpp
   ${S}/window/form1.cpp
   ${S}/window/form1_editor_steuerelemente.cpp
   ${S}/window/form1_seite_steuerelemente.cpp

@@ -5,11 +5,17 @@
 #include "pictures/bilddatei.h"
 #include "system/einstellungen.h"
 #include "system/platform.h"
+#include "system/toene.h"
 #include "system/ton_namen.h"
-#include "window/form1.h"
+#include "widgets/ereignis.h"
+#include "widgets/qt_text.h"
+#include "window/fensterlayout_anwenden.h"
+#include "window/form1_mitglieder.h"
+#include "window/form1_steuerelemente.h"
 #include "window/maus_ereignisse.h"
 #include "window/ressourcen.h"
 #include "window/schritt.h"
+#include "window/seitenfeld.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -18,26 +24,23 @@ namespace tintora {
 
 namespace {
 constexpr int ErstesTopfbild = 100; // picture pot n shows the built-in picture 100 + n
-constexpr Farbzahl Weiss = 0xFFFFFF;
-
-QString dezimal(long long wert) {
-    return qText(dezimalText(wert));
-}
 } // namespace
 
-Farbtoepfe::Farbtoepfe(Form1& form) : QObject(&form), form_(form) {
-    auto& s = form_.s();
-    s.Topf.verbinde([this](Bildbox* topf, int n) {
-        connect(maus(topf), &MausEreignisse::hoch, this, [this, n] { Topf_MouseUp(n); });
+Farbtoepfe::Farbtoepfe(Form1Steuerelemente& s, const Form1Mitglieder& m, Einstellungen& einstellungen,
+                       Platform& platform, Toene& toene, Layoutsteuerung& layout, Seitenfeld& seitenfeld)
+    : s_(s), m_(m), einstellungen_(einstellungen), platform_(platform), toene_(toene), layout_(layout),
+      seitenfeld_(seitenfeld) {
+    s_.Topf.verbinde([this](Bildbox* topf, int n) {
+        bei(maus(topf), &MausEreignisse::hoch, this, [this, n] { Topf_MouseUp(n); });
     });
-    connect(s.mnuAnzahlFarbtöpfe, &QAction::triggered, this, [this] { mnuAnzahlFarbtöpfe_Click(); });
-    connect(s.mnuFarbtöpfe, &QAction::triggered, this, [this] { mnuFarbtöpfe_Click(); });
-    connect(s.mnuInternetfarben, &QAction::triggered, this, [this] { mnuInternetfarben_Click(); });
+    bei(s_.mnuAnzahlFarbtöpfe, &QAction::triggered, this, [this] { mnuAnzahlFarbtöpfe_Click(); });
+    bei(s_.mnuFarbtöpfe, &QAction::triggered, this, [this] { mnuFarbtöpfe_Click(); });
+    bei(s_.mnuInternetfarben, &QAction::triggered, this, [this] { mnuInternetfarben_Click(); });
 }
 
 void Farbtoepfe::FarbspeicherLaden() {
-    auto& s = form_.s();
-    auto& e = form_.einstellungen();
+    auto& s = s_;
+    auto& e = einstellungen_;
     const int bilder = geladeneTopfzahl(e.zahl(schluessel::AnzahlBilder));
     const int farben = geladeneTopfzahl(e.zahl(schluessel::AnzahlFarben));
 
@@ -51,7 +54,7 @@ void Farbtoepfe::FarbspeicherLaden() {
         }
         if (Schalter* schalter = s.Topfschalter.erzeuge(n)) {
             schalter->show();
-            schalter->setText(QStringLiteral("F") + dezimal(n + 1));
+            schalter->setText(QStringLiteral("F") + qDezimal(n + 1));
         }
     }
     for (int n = 1; n <= bilder; ++n) {
@@ -64,8 +67,8 @@ void Farbtoepfe::FarbspeicherLaden() {
 }
 
 void Farbtoepfe::bilderLaden() {
-    auto& s = form_.s();
-    auto& e = form_.einstellungen();
+    auto& s = s_;
+    auto& e = einstellungen_;
     for (int n = 0; n <= s.Bild.obergrenze(); ++n) {
         schritt([&] {
             Bildbox* bild = s.Bild(n);
@@ -85,7 +88,7 @@ void Farbtoepfe::bilderLaden() {
 }
 
 void Farbtoepfe::FarbspeicherLöschen() {
-    auto& s = form_.s();
+    auto& s = s_;
     const int toepfe = s.Topf.obergrenze();
     for (int n = 1; n <= toepfe; ++n) {
         s.Topf.entferne(n);
@@ -99,68 +102,57 @@ void Farbtoepfe::FarbspeicherLöschen() {
 }
 
 void Farbtoepfe::Topf_MouseUp(int n) {
-    schritt([&] {
-        form_.TonAbspielen(ton::Blubb);
-        const Farbzahl farbe = form_.m().Pipettenfarbe;
-        if (Bildbox* topf = form_.s().Topf(n))
-            topf->setzeHintergrund(farbe);
-        form_.einstellungen().speichern(schluessel::Topf(n), dezimal(farbe));
-    });
+    toene_.TonAbspielen(ton::Blubb);
+    const Farbzahl farbe = m_.Pipettenfarbe;
+    if (Bildbox* topf = s_.Topf(n))
+        topf->setzeHintergrund(farbe);
+    einstellungen_.speichern(schluessel::Topf(n), qDezimal(farbe));
 }
 
 void Farbtoepfe::mnuAnzahlFarbtöpfe_Click() {
-    schritt([&] {
-        auto& e = form_.einstellungen();
-        const QString antwort = form_.platform().eingabe(qText(anzahlFarbtoepfeAufforderung()),
-                                                         QStringLiteral("Anzahl Farbtöpfe"),
-                                                         qText(zahlText(e.zahl(schluessel::AnzahlFarben))));
-        if (antwort.isEmpty())
-            return;
-        const double zahl = fuehrendeZahl(antwort.toStdString());
-        if (!anzahlGueltig(zahl)) {
-            form_.platform().meldung(qText(eingabeFehlerText(zahl)), Platform::Knoepfe::Ok,
-                                     Platform::Symbol::Information, 0, QStringLiteral("Tintora"));
-            return;
-        }
-        e.speichern(schluessel::AnzahlFarben, qText(zahlText(zahl)));
-        // The window may go while the removal lets waiting events run.
-        QPointer<Form1> fenster(&form_);
-        FarbspeicherLöschen();
-        if (!fenster)
-            return;
-        FarbspeicherLaden();
-        form_.Form_Resize();
-    });
+    auto& e = einstellungen_;
+    const QString antwort =
+        platform_.eingabe(qText(anzahlFarbtoepfeAufforderung()), QStringLiteral("Anzahl Farbtöpfe"),
+                          qText(zahlText(e.zahl(schluessel::AnzahlFarben))));
+    if (antwort.isEmpty())
+        return;
+    const double zahl = fuehrendeZahl(antwort.toStdString());
+    if (!anzahlGueltig(zahl)) {
+        platform_.meldung(qText(eingabeFehlerText(zahl)), Platform::Knoepfe::Ok,
+                          Platform::Symbol::Information, 0, QStringLiteral("Tintora"));
+        return;
+    }
+    e.speichern(schluessel::AnzahlFarben, qText(zahlText(zahl)));
+    // The window, and this controller with it, may go while the removal lets waiting events run.
+    QPointer<Farbtoepfe> noch(this);
+    FarbspeicherLöschen();
+    if (!noch)
+        return;
+    FarbspeicherLaden();
+    layout_.Form_Resize();
 }
 
 void Farbtoepfe::mnuFarbtöpfe_Click() {
-    schritt([&] {
-        auto& s = form_.s();
-        // Only what the pots show: the store keeps the colours.
-        s.Topf.fuerAlle([](Bildbox* topf, int) { topf->setzeHintergrund(Weiss); });
-        if (s.Pfeil->isVisible())
-            form_.Pfeil_Click();
-        else
-            form_.Form_Resize();
-    });
+    // Only what the pots show: the store keeps the colours.
+    s_.Topf.fuerAlle([](Bildbox* topf, int) { topf->setzeHintergrund(Weiss); });
+    if (s_.Pfeil->isVisible())
+        seitenfeld_.Pfeil_Click();
+    else
+        layout_.Form_Resize();
 }
 
 void Farbtoepfe::mnuInternetfarben_Click() {
-    schritt([&] {
-        auto& s = form_.s();
-        Platform& platform = form_.platform();
-        // The click on the menu entry is no reason to stop; what the user does from now on is.
-        platform.eingabeVergessen();
-        QPointer<Form1> fenster(&form_);
-        for (int i = 0; i <= s.Topf.obergrenze(); ++i) {
-            // Let the user's presses arrive, so that the probe sees them.
-            QCoreApplication::processEvents();
-            if (!fenster || platform.eingabeWartet())
-                return;
-            if (Bildbox* topf = s.Topf(i))
-                topf->setzeHintergrund(sichereInternetfarbe(topf->hintergrund()));
-        }
-    });
+    // The click on the menu entry is no reason to stop; what the user does from now on is.
+    platform_.eingabeVergessen();
+    QPointer<Farbtoepfe> noch(this);
+    for (int i = 0; i <= s_.Topf.obergrenze(); ++i) {
+        // Let the user's presses arrive, so that the probe sees them.
+        QCoreApplication::processEvents();
+        if (!noch || platform_.eingabeWartet())
+            return;
+        if (Bildbox* topf = s_.Topf(i))
+            topf->setzeHintergrund(sichereInternetfarbe(topf->hintergrund()));
+    }
 }
 
 } // namespace tintora

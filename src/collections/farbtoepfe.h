@@ -6,12 +6,19 @@
 
 namespace tintora {
 
-class Form1;
+struct Form1Steuerelemente;
+struct Form1Mitglieder;
+class Einstellungen;
+class Platform;
+class Toene;
+class Layoutsteuerung;
+class Seitenfeld;
 
 class Farbtoepfe : public QObject {
     Q_OBJECT
 public:
-    explicit Farbtoepfe(Form1& form);
+    Farbtoepfe(Form1Steuerelemente& s, const Form1Mitglieder& m, Einstellungen& einstellungen,
+               Platform& platform, Toene& toene, Layoutsteuerung& layout, Seitenfeld& seitenfeld);
 
     void FarbspeicherLaden();
     void FarbspeicherLöschen();
@@ -23,7 +30,14 @@ public:
 
 private:
     void bilderLaden();
-    Form1& form_;
+
+    Form1Steuerelemente& s_;
+    const Form1Mitglieder& m_;
+    Einstellungen& einstellungen_;
+    Platform& platform_;
+    Toene& toene_;
+    Layoutsteuerung& layout_;
+    Seitenfeld& seitenfeld_;
 };
 
 } // namespace tintora

@@ -2,20 +2,16 @@
 
 #include "colour/farbwerte.h"
 #include "colour/zahlen.h"
-#include "window/form1.h"
+#include "widgets/ereignis.h"
+#include "widgets/qt_text.h"
 
 #include <algorithm>
 
 namespace tintora {
 
 namespace {
-constexpr Farbzahl Weiss = 0xFFFFFF;
 const Farbzahl Knopfflaeche = systemfarbReferenz(Schaltflaeche);
 constexpr int FeldGrenze = 256; // a component field lets 256 through
-
-QString qDezimal(long long wert) {
-    return QString::fromStdString(dezimalText(wert));
-}
 
 std::int16_t begrenzt(int wert) {
     return static_cast<std::int16_t>(std::clamp(wert, -32768, 32767));
@@ -23,15 +19,15 @@ std::int16_t begrenzt(int wert) {
 } // namespace
 
 Farbeditor::Farbeditor(Form1Steuerelemente& s, Form1Mitglieder& m) : s_(s), m_(m) {
-    connect(s_.Text1, &QLineEdit::textChanged, this, [this] { komponenteGeaendert(s_.Text1, m_.RotWert); });
-    connect(s_.Text2, &QLineEdit::textChanged, this, [this] { komponenteGeaendert(s_.Text2, m_.GruenWert); });
-    connect(s_.Text3, &QLineEdit::textChanged, this, [this] { komponenteGeaendert(s_.Text3, m_.BlauWert); });
-    connect(s_.Slider1, &Regler::scroll, this, [this](int v) { reglerGescrollt(m_.RotWert, v); });
-    connect(s_.Slider2, &Regler::scroll, this, [this](int v) { reglerGescrollt(m_.GruenWert, v); });
-    connect(s_.Slider3, &Regler::scroll, this, [this](int v) { reglerGescrollt(m_.BlauWert, v); });
-    connect(s_.Slider4, &Regler::scroll, this, [this](int v) { helligkeitGescrollt(v); });
-    connect(s_.Text8, &QLineEdit::textChanged, this, [this] { dezimalGeaendert(); });
-    connect(s_.Text5, &QLineEdit::textChanged, this, [this] { hexGeaendert(); });
+    bei(s_.Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    bei(s_.Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
+    bei(s_.Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    bei(s_.Slider1, &Regler::scroll, this, [this](int v) { Slider1_Scroll(v); });
+    bei(s_.Slider2, &Regler::scroll, this, [this](int v) { Slider2_Scroll(v); });
+    bei(s_.Slider3, &Regler::scroll, this, [this](int v) { Slider3_Scroll(v); });
+    bei(s_.Slider4, &Regler::scroll, this, [this](int v) { Slider4_Scroll(v); });
+    bei(s_.Text8, &QLineEdit::textChanged, this, [this] { Text8_Change(); });
+    bei(s_.Text5, &QLineEdit::textChanged, this, [this] { Text5_Change(); });
 }
 
 void Farbeditor::Farbenzahl() {
@@ -91,7 +87,7 @@ void Farbeditor::reglerGescrollt(std::int16_t& wert, int neu) {
     Schieber();
 }
 
-void Farbeditor::helligkeitGescrollt(int neu) {
+void Farbeditor::Slider4_Scroll(int neu) {
     const int differenz = neu - m_.HelligkeitWert.toInt();
     m_.HelligkeitWert = neu;
     // Only the top is limited: with the smallest component as reference no component goes below 0.
@@ -101,7 +97,7 @@ void Farbeditor::helligkeitGescrollt(int neu) {
     Schieber();
 }
 
-void Farbeditor::dezimalGeaendert() {
+void Farbeditor::Text8_Change() {
     s_.Text8->setzeHintergrund(Weiss);
     s_.Text5->setzeHintergrund(Knopfflaeche);
     s_.Text4->setzeHintergrund(Weiss);
@@ -117,7 +113,7 @@ void Farbeditor::dezimalGeaendert() {
     s_.Text3->setText(qDezimal(Farbanteil(*zahl, 0xFF0000)));
 }
 
-void Farbeditor::hexGeaendert() {
+void Farbeditor::Text5_Change() {
     s_.Text5->setzeHintergrund(Weiss);
     s_.Text8->setzeHintergrund(Knopfflaeche);
     s_.Text4->setzeHintergrund(Knopfflaeche);

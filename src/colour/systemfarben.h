@@ -6,6 +6,8 @@ namespace tintora {
 
 using Farbzahl = std::int32_t;
 
+inline constexpr Farbzahl Weiss = 0xFFFFFF;
+
 // System colour indices that the window uses.
 enum Systemfarbe : std::int32_t {
     FensterHintergrund = 5,

@@ -5,10 +5,6 @@
 
 namespace tintora {
 
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Einstellungen::text(const schluessel::Eintrag& eintrag) {
     return text(eintrag.name, eintrag.standard);
 }

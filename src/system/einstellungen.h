@@ -2,6 +2,7 @@
 // Reading and writing the settings store with the program's conventions: every value is a text, numbers
 // are read with the leading-number parse, a missing key gives the key's default.
 #include "system/einstellungen_schluessel.h"
+#include "widgets/qt_text.h"
 
 #include <QString>
 #include <string_view>
@@ -27,7 +28,5 @@ public:
 private:
     Platform& platform_;
 };
-
-QString qText(std::string_view text);
 
 } // namespace tintora

@@ -5,20 +5,28 @@
 
 namespace tintora {
 
-class Form1;
+struct Form1Steuerelemente;
+struct Form1Mitglieder;
+class Fensterplatz;
+class Einstellungen;
+class Platform;
 
 class FensterpositionSteuerung : public QObject {
     Q_OBJECT
 public:
-    explicit FensterpositionSteuerung(Form1& form);
+    FensterpositionSteuerung(Form1Steuerelemente& s, Form1Mitglieder& m, Fensterplatz& platz,
+                             Einstellungen& einstellungen, Platform& platform);
 
     void Fensterposition();
-    void speichern();             // "Fensterposition speichern"
-    void gespeicherteAufrufen();  // "Gehe zu Fensterposition"
-    void einschaltenUmschalten(); // "Fensterposition einschalten"
+    void mnuFensterPosition_Click();             // "Fensterposition speichern"
+    void mnuFensterPositiongespeicherte_Click(); // "Gehe zu Fensterposition"
+    void mnuFensterPositionEinschalten_Click();  // "Fensterposition einschalten"
 
 private:
-    Form1& form_;
+    Form1Mitglieder& m_;
+    Fensterplatz& platz_;
+    Einstellungen& einstellungen_;
+    Platform& platform_;
 };
 
 } // namespace tintora

@@ -11,7 +11,7 @@ class SchaltertoeneSteuerung : public QObject {
     Q_OBJECT
 public:
     SchaltertoeneSteuerung(Form1Steuerelemente& s, Einstellungen& einstellungen);
-    void umschalten();
+    void mnuSchaltertöne_Click();
 
 private:
     Einstellungen& einstellungen_;

@@ -1,21 +1,35 @@
 #include "window/beenden.h"
 
-#include "window/form1.h"
+#include "widgets/ereignis.h"
+#include "window/form1_steuerelemente.h"
 #include "window/maus_ereignisse.h"
 
 namespace tintora {
 
-Beenden::Beenden(Form1& form) : form_(form) {
-    auto& s = form_.s();
-    connect(s.mnuBeenden, &QAction::triggered, this, [this] { form_.beenden(); });
-    // Pointing at the exit symbol reveals the question and the active symbol; only its click ends.
-    connect(maus(s.FrameFarbeAus), &MausEreignisse::bewegt, this, [&s] {
-        s.Label8->show();
-        s.FrameFarbeAus->hide();
-        s.FrameFarbeAusB->show();
-    });
-    connect(maus(s.Label8), &MausEreignisse::bewegt, this, [&s] { s.Label8->show(); });
-    connect(maus(s.FrameFarbeAusB), &MausEreignisse::klick, this, [this] { form_.beenden(); });
+Beenden::Beenden(Form1Steuerelemente& s, QWidget& fenster) : s_(s), fenster_(fenster) {
+    bei(s_.mnuBeenden, &QAction::triggered, this, [this] { mnuBeenden_Click(); });
+    bei(maus(s_.FrameFarbeAus), &MausEreignisse::bewegt, this, [this] { FrameFarbeAus_MouseMove(); });
+    bei(maus(s_.Label8), &MausEreignisse::bewegt, this, [this] { Label8_MouseMove(); });
+    bei(maus(s_.FrameFarbeAusB), &MausEreignisse::klick, this, [this] { FrameFarbeAusB_Click(); });
+}
+
+void Beenden::mnuBeenden_Click() {
+    fenster_.close();
+}
+
+// Pointing at the exit symbol reveals the question and the active symbol; only its click ends.
+void Beenden::FrameFarbeAus_MouseMove() {
+    s_.Label8->show();
+    s_.FrameFarbeAus->hide();
+    s_.FrameFarbeAusB->show();
+}
+
+void Beenden::Label8_MouseMove() {
+    s_.Label8->show();
+}
+
+void Beenden::FrameFarbeAusB_Click() {
+    fenster_.close();
 }
 
 } // namespace tintora

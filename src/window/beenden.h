@@ -2,17 +2,26 @@
 // Ending the program: "&Beenden" and the exit symbol with its question "Beenden?".
 #include <QObject>
 
+class QWidget;
+
 namespace tintora {
 
-class Form1;
+struct Form1Steuerelemente;
 
 class Beenden : public QObject {
     Q_OBJECT
 public:
-    explicit Beenden(Form1& form);
+    // Closing `fenster` unloads the window, which ends the program.
+    Beenden(Form1Steuerelemente& s, QWidget& fenster);
+
+    void mnuBeenden_Click();
+    void FrameFarbeAus_MouseMove();
+    void Label8_MouseMove();
+    void FrameFarbeAusB_Click();
 
 private:
-    Form1& form_;
+    Form1Steuerelemente& s_;
+    QWidget& fenster_;
 };
 
 } // namespace tintora

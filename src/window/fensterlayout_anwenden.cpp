@@ -1,6 +1,10 @@
 #include "window/fensterlayout_anwenden.h"
 
-#include "window/form1.h"
+#include "pictures/bild_einpassen.h"
+#include "window/fensterplatz.h"
+#include "window/form1_mitglieder.h"
+#include "window/form1_steuerelemente.h"
+#include "window/schritt.h"
 
 #include <QEvent>
 #include <QStatusBar>
@@ -74,19 +78,26 @@ template <class F, class G> void jederPlatz(Layoutplaetze& p, Form1Steuerelement
 
 } // namespace
 
-Layoutsteuerung::Layoutsteuerung(Form1& form) : QObject(&form), form_(form), innen_(form.innen()) {
-    innen_->installEventFilter(this);
+Layoutsteuerung::Layoutsteuerung(Form1Steuerelemente& s, Form1Mitglieder& m, const Fensterplatz& platz,
+                                 QWidget& innen)
+    : s_(s), m_(m), platz_(platz), innen_(innen) {
+    innen_.installEventFilter(this);
 }
 
 bool Layoutsteuerung::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::Resize && o == innen_)
-        Form_Resize();
+    if (e->type() == QEvent::Resize && o == &innen_)
+        schritt([this] { Form_Resize(); });
     return QObject::eventFilter(o, e);
 }
 
+void Layoutsteuerung::BildEinpassen() {
+    if (s_.Picture2)
+        bildEinpassen(*s_.Picture2);
+}
+
 void Layoutsteuerung::Form_Resize() {
-    auto& s = form_.s();
-    auto& m = form_.m();
+    auto& s = s_;
+    auto& m = m_;
     if (m.LadenLaeuft == -1)
         return;
 
@@ -95,8 +106,8 @@ void Layoutsteuerung::Form_Resize() {
     const float status = s.StatusBar1 && s.StatusBar1->isVisible()
                              ? static_cast<float>(s.StatusBar1->height()) * TwipsProPixel
                              : 0.0f;
-    const Fenstermasse fenster{form_.innenBreite(),
-                               static_cast<float>(form_.innen()->height()) * TwipsProPixel + status, status};
+    const Fenstermasse fenster{platz_.innenBreite(),
+                               static_cast<float>(innen_.height()) * TwipsProPixel + status, status};
 
     plaetze_.Form1BreiteAnfang = m.Form1BreiteAnfang;
     jederPlatz(
@@ -111,8 +122,8 @@ void Layoutsteuerung::Form_Resize() {
     if (s.Picture2 && s.Picture2b)
         s.Picture2b->setzeRahmen(s.Picture2->rahmen());
     if (ablauf.bildEinpassen)
-        form_.BildEinpassen();
-    form_.MFarben();
+        BildEinpassen();
+    // The memo palette is laid out last, once the window has memo colours.
 }
 
 } // namespace tintora

@@ -5,24 +5,33 @@
 
 #include <QObject>
 
+class QWidget;
+
 namespace tintora {
 
-class Form1;
+struct Form1Steuerelemente;
+struct Form1Mitglieder;
+class Fensterplatz;
 
 class Layoutsteuerung : public QObject {
     Q_OBJECT
 public:
-    explicit Layoutsteuerung(Form1& form);
+    // `innen` is the window's inner area, whose size changes start the layout.
+    Layoutsteuerung(Form1Steuerelemente& s, Form1Mitglieder& m, const Fensterplatz& platz, QWidget& innen);
 
     // The window's layout (its Resize event); also called after pots or rows were added or removed.
     void Form_Resize();
+    // Draws the picture view's picture stretched over the whole view.
+    void BildEinpassen();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    Form1& form_;
-    QObject* innen_;        // the window's inner area, whose size changes start the layout
+    Form1Steuerelemente& s_;
+    Form1Mitglieder& m_;
+    const Fensterplatz& platz_;
+    QWidget& innen_;
     Layoutplaetze plaetze_; // reused, so a layout allocates nothing once the arrays have their size
 };
 

@@ -302,9 +302,11 @@ void Form1::editorSteuerelementeErzeugen() {
         {s.F1(0), s.F1(1), s.F1(2), s.F1(3), s.F1(4), s.F1(5), s.F1(6), s.F1(7), s.F1(8), s.F1(9), s.W1(0)});
     stapeln({s.Image2, s.Slider1, s.Text1, s.Image7, s.Slider2, s.Text2, s.Image8, s.Slider3, s.Text3,
              s.Image1, s.Slider4, s.Image3, s.Image12});
+    // The arrows lie in front of the title `Label7`, whose caption runs into them: they take every click
+    // over their whole area.
     stapeln({s.Text8,          s.Label6,     s.Image5,    s.Text5,
-             s.Label3,         s.OK1,        s.OK1B,      s.Label7,
-             s.Pfeil,          s.PfeilB,     s.Image10,   s.Frame2,
+             s.Label3,         s.OK1,        s.OK1B,      s.Pfeil,
+             s.PfeilB,         s.Label7,     s.Image10,   s.Frame2,
              s.ImageRot,       s.ImageGrün,  s.ImageBlau, s.Label2,
              s.Farbprobe,      s.FarbprobeB, s.Frame1,    s.LabelMerken,
              s.Labelmerkfarbe, s.Label9,     s.W2,        s.ImageW,

@@ -29,7 +29,7 @@ Rahmen* panel(QWidget* eltern, const QString& name, Twips ort, const QString& ti
     return r;
 }
 
-Bezeichnung* textbeispiel(QWidget* eltern, const QString& name, float links, float oben) {
+Bezeichnung* beispieltext(QWidget* eltern, const QString& name, float links, float oben) {
     auto* b = new Bezeichnung(eltern);
     b->setObjectName(name);
     b->setFont(schrift(QStringLiteral("Arial"), 36, true));
@@ -79,9 +79,9 @@ void Form1::seitenSteuerelementeErzeugen() {
     s.Picture2b->setzeVordergrund(0xFF0000);
 
     // The text sample and its shadow inside the picture view.
-    s.Label4 = textbeispiel(s.Picture2, QStringLiteral("Label4"), 135, 135);
+    s.Label4 = beispieltext(s.Picture2, QStringLiteral("Label4"), 135, 135);
     s.Label4->setCursor(Qt::SizeAllCursor);
-    s.Label4b = textbeispiel(s.Picture2, QStringLiteral("Label4b"), -45, 270);
+    s.Label4b = beispieltext(s.Picture2, QStringLiteral("Label4b"), -45, 270);
     s.Label4b->setzeVordergrund(0x808080);
     stapeln({s.Label4, s.Label4b});
     stapeln({s.Topfschalter(0), s.Picture2, s.Bild(0), s.Topf(0), s.Picture2b});
@@ -212,11 +212,8 @@ void Form1::seitenSteuerelementeErzeugen() {
     s.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     s.StatusBar1->setSizeGripEnabled(true);
     s.StatusBar1->setFixedHeight(qRound(330 / TwipsProPixel));
-    s.StatusBar1Ordner = new Bezeichnung(s.StatusBar1);
+    s.StatusBar1Ordner = new Statusfeld(s.StatusBar1);
     s.StatusBar1Ordner->setObjectName(QStringLiteral("Ordner"));
-    s.StatusBar1Ordner->setzeTransparent(true);
-    s.StatusBar1Ordner->setWordWrap(false);
-    s.StatusBar1Ordner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     s.StatusBar1Ordner->setToolTip(QStringLiteral("Programm-Ordner"));
     s.StatusBar1Ordner->setzeSymbol(QIcon(symbolPfad(QStringLiteral("ordner"))));
     s.StatusBar1->addPermanentWidget(s.StatusBar1Ordner, 1);

@@ -1,4 +1,6 @@
 // The start-up sequence of the main window.
+#include "collections/farbtoepfe.h"
+#include "system/fensterposition.h"
 #include "system/platform.h"
 #include "window/form1.h"
 #include "window/form1_bau.h"
@@ -79,8 +81,8 @@ void Form1::laden() {
         if (Bezeichnung* w = s.W1(Verlaufsfelder - 1))
             w->setToolTip(QStringLiteral("Zufällige Farben"));
     });
-    schritt([&] { FarbspeicherLaden(); });
-    schritt([&] { Fensterposition(); });
+    schritt([&] { farbtoepfe_->FarbspeicherLaden(); });
+    schritt([&] { fensterposition_->Fensterposition(); });
     schritt([&] { s.Picture2->setzeBild(eingebautesBild(100)); });
     m_.LadenLaeuft = 0;
     schritt([&] {

@@ -1,6 +1,7 @@
 #pragma once
 // The named controls and menu entries of the main window. Form1 creates them; controllers receive a
 // reference to this struct and work on the controls by their names.
+#include "widgets/statusfeld.h"
 #include "window/steuerelemente.h"
 #include "window/steuerfeld.h"
 
@@ -16,7 +17,7 @@ struct Form1Steuerelemente {
     Rahmen* FrameW = nullptr;
     Zeitgeber* Timer1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    Bezeichnung* StatusBar1Ordner = nullptr; // its one panel, key "Ordner"
+    Statusfeld* StatusBar1Ordner = nullptr; // its one panel, key "Ordner"
     Bildbox* Picture1 = nullptr;
     Rahmen* Frame6Farbe = nullptr;
     Bildelement* Image11 = nullptr;

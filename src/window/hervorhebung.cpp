@@ -1,34 +1,32 @@
 #include "window/hervorhebung.h"
 
-#include "window/form1.h"
+#include "widgets/ereignis.h"
+#include "window/form1_steuerelemente.h"
 #include "window/maus_ereignisse.h"
 
 namespace tintora {
 
 namespace {
-constexpr Farbzahl Weiss = 0xFFFFFF;
-
 void tauschen(QWidget* ruhend, QWidget* aktiv) {
     ruhend->hide();
     aktiv->show();
 }
 } // namespace
 
-Hervorhebung::Hervorhebung(Form1& form) : QObject(&form), s_(form.s()) {
-    auto& s = s_;
+Hervorhebung::Hervorhebung(Form1Steuerelemente& s) : s_(s) {
     auto zuruecksetzen = [this] {
         Nullschalter();
     };
     for (QWidget* hintergrund : {static_cast<QWidget*>(s.Image4), static_cast<QWidget*>(s.Frame6Farbe),
                                  static_cast<QWidget*>(s.Label2)})
-        connect(maus(hintergrund), &MausEreignisse::bewegt, this, zuruecksetzen);
+        bei(maus(hintergrund), &MausEreignisse::bewegt, this, zuruecksetzen);
     s.F1.verbinde([this, zuruecksetzen](Bildelement* f, int) {
-        connect(maus(f), &MausEreignisse::bewegt, this, zuruecksetzen);
+        bei(maus(f), &MausEreignisse::bewegt, this, zuruecksetzen);
     });
 
-    connect(maus(s.OK1), &MausEreignisse::bewegt, this, [&s] { tauschen(s.OK1, s.OK1B); });
-    connect(maus(s.OK), &MausEreignisse::bewegt, this, [&s] { tauschen(s.OK, s.OKB); });
-    connect(maus(s.ImageW), &MausEreignisse::bewegt, this, [&s] { tauschen(s.ImageW, s.ImageWB); });
+    bei(maus(s.OK1), &MausEreignisse::bewegt, this, [&s] { tauschen(s.OK1, s.OK1B); });
+    bei(maus(s.OK), &MausEreignisse::bewegt, this, [&s] { tauschen(s.OK, s.OKB); });
+    bei(maus(s.ImageW), &MausEreignisse::bewegt, this, [&s] { tauschen(s.ImageW, s.ImageWB); });
 
     // The gradient labels and W2 show their back colour behind the "W" while the mouse is over them.
     auto aufleuchten = [this](Bezeichnung* w) {
@@ -37,10 +35,10 @@ Hervorhebung::Hervorhebung(Form1& form) : QObject(&form), s_(form.s()) {
             w->setzeTransparent(false);
     };
     s.W1.verbinde([this, aufleuchten](Bezeichnung* w, int) {
-        connect(maus(w), &MausEreignisse::bewegt, this, [w, aufleuchten] { aufleuchten(w); });
+        bei(maus(w), &MausEreignisse::bewegt, this, [w, aufleuchten] { aufleuchten(w); });
     });
-    connect(maus(s.W2), &MausEreignisse::bewegt, this, [&s, aufleuchten] { aufleuchten(s.W2); });
-    connect(maus(s.LabelMerken), &MausEreignisse::bewegt, this, [this, &s] {
+    bei(maus(s.W2), &MausEreignisse::bewegt, this, [&s, aufleuchten] { aufleuchten(s.W2); });
+    bei(maus(s.LabelMerken), &MausEreignisse::bewegt, this, [this, &s] {
         Nullschalter();
         if (s.LabelMerken->vordergrund() != Weiss)
             s.LabelMerken->setzeVordergrund(Weiss);

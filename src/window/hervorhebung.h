@@ -5,13 +5,12 @@
 
 namespace tintora {
 
-class Form1;
 struct Form1Steuerelemente;
 
 class Hervorhebung : public QObject {
     Q_OBJECT
 public:
-    explicit Hervorhebung(Form1& form);
+    explicit Hervorhebung(Form1Steuerelemente& s);
 
     // Puts every idle symbol and highlighted label back.
     void Nullschalter();

@@ -1,8 +1,13 @@
 #include "window/seitenfeld.h"
 
 #include "system/platform.h"
+#include "system/toene.h"
 #include "system/ton_namen.h"
-#include "window/form1.h"
+#include "widgets/ereignis.h"
+#include "window/fensterlayout_anwenden.h"
+#include "window/fensterplatz.h"
+#include "window/form1_mitglieder.h"
+#include "window/form1_steuerelemente.h"
 #include "window/maus_ereignisse.h"
 
 #include <QCoreApplication>
@@ -15,11 +20,12 @@ const QString Rein = QStringLiteral("-");
 constexpr float Schritt = 1000;
 } // namespace
 
-Seitenfeld::Seitenfeld(Form1& form) : QObject(&form), form_(form) {
-    auto& s = form_.s();
-    connect(maus(s.Pfeil), &MausEreignisse::klick, this, [this] { Pfeil_Click(); });
-    connect(maus(s.PfeilB), &MausEreignisse::klick, this, [this] { PfeilB_Click(); });
-    connect(s.Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+Seitenfeld::Seitenfeld(Form1Steuerelemente& s, const Form1Mitglieder& m, Fensterplatz& platz,
+                       Platform& platform, Toene& toene, Layoutsteuerung& layout)
+    : s_(s), m_(m), platz_(platz), platform_(platform), toene_(toene), layout_(layout) {
+    bei(maus(s_.Pfeil), &MausEreignisse::klick, this, [this] { Pfeil_Click(); });
+    bei(maus(s_.PfeilB), &MausEreignisse::klick, this, [this] { PfeilB_Click(); });
+    bei(s_.Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
 void Seitenfeld::Pfeil_Click() {
@@ -31,39 +37,39 @@ void Seitenfeld::PfeilB_Click() {
 }
 
 void Seitenfeld::starten(int ton, const QString& richtung) {
-    auto& s = form_.s();
-    form_.TonAbspielen(ton);
-    s.Pfeil->setVisible(!s.Pfeil->isVisible());
-    setzeTag(s.Timer1, richtung);
+    toene_.TonAbspielen(ton);
+    s_.Pfeil->setVisible(!s_.Pfeil->isVisible());
+    setzeTag(s_.Timer1, richtung);
     // The click that started the slide is no reason to stop it.
-    form_.platform().eingabeVergessen();
-    s.Timer1->start();
+    platform_.eingabeVergessen();
+    s_.Timer1->start();
 }
 
 void Seitenfeld::Timer1_Timer() {
-    auto& s = form_.s();
-    auto& m = form_.m();
-    if (form_.platform().eingabeWartet()) {
+    auto& s = s_;
+    if (platform_.eingabeWartet()) {
         s.Timer1->stop();
         return;
     }
-    const float w = form_.fensterTwips().breite;
-    const auto aus = static_cast<float>(m.BreiteAusgefahren);
-    const auto ein = static_cast<float>(m.BreiteEingefahren);
+    const float w = platz_.fensterTwips().breite;
+    const auto aus = static_cast<float>(m_.BreiteAusgefahren);
+    const auto ein = static_cast<float>(m_.BreiteEingefahren);
     if (tag(s.Timer1) == Raus) {
         if (w > aus - Schritt) {
-            form_.setzeFensterBreite(aus);
-            QCoreApplication::processEvents();
-            form_.BildEinpassen();
+            platz_.setzeFensterBreite(aus);
+            // The slide ends before the window catches up: a click on the other arrow handled while it
+            // does starts a slide of its own, which runs to its end.
             s.Timer1->stop();
-        } else if (!form_.setzeFensterBreite(w + Schritt)) {
+            QCoreApplication::processEvents();
+            layout_.BildEinpassen();
+        } else if (!platz_.setzeFensterBreite(w + Schritt)) {
             s.Timer1->stop(); // a maximized window keeps its size: nothing left to slide
         }
     } else {
         if (ein + Schritt > w) {
-            form_.setzeFensterBreite(ein);
+            platz_.setzeFensterBreite(ein);
             s.Timer1->stop();
-        } else if (!form_.setzeFensterBreite(w - Schritt)) {
+        } else if (!platz_.setzeFensterBreite(w - Schritt)) {
             s.Timer1->stop();
         }
     }

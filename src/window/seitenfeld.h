@@ -5,12 +5,18 @@
 
 namespace tintora {
 
-class Form1;
+struct Form1Steuerelemente;
+struct Form1Mitglieder;
+class Fensterplatz;
+class Platform;
+class Toene;
+class Layoutsteuerung;
 
 class Seitenfeld : public QObject {
     Q_OBJECT
 public:
-    explicit Seitenfeld(Form1& form);
+    Seitenfeld(Form1Steuerelemente& s, const Form1Mitglieder& m, Fensterplatz& platz, Platform& platform,
+               Toene& toene, Layoutsteuerung& layout);
 
     void Pfeil_Click();  // slide out
     void PfeilB_Click(); // slide in
@@ -18,7 +24,13 @@ public:
 
 private:
     void starten(int ton, const QString& richtung);
-    Form1& form_;
+
+    Form1Steuerelemente& s_;
+    const Form1Mitglieder& m_;
+    Fensterplatz& platz_;
+    Platform& platform_;
+    Toene& toene_;
+    Layoutsteuerung& layout_;
 };
 
 } // namespace tintora

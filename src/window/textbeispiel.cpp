@@ -3,9 +3,11 @@
 #include "colour/zahlen.h"
 #include "system/einstellungen.h"
 #include "system/platform.h"
-#include "window/form1.h"
+#include "widgets/ereignis.h"
+#include "widgets/qt_text.h"
+#include "window/form1_mitglieder.h"
+#include "window/form1_steuerelemente.h"
 #include "window/maus_ereignisse.h"
-#include "window/schritt.h"
 
 namespace tintora {
 
@@ -14,33 +16,30 @@ constexpr std::int16_t Zieht = -1;
 constexpr float SchattenAbstand = 30; // the shadow lies this far left of and below the sample
 } // namespace
 
-Textbeispiel::Textbeispiel(Form1& form) : QObject(&form), form_(form) {
-    auto& s = form_.s();
-    auto* maus4 = maus(s.Label4);
-    connect(maus4, &MausEreignisse::runter, this,
-            [this](Qt::MouseButton, QPointF t) { schritt([&] { Label4_MouseDown(t); }); });
-    connect(maus4, &MausEreignisse::bewegt, this,
-            [this](Qt::MouseButtons, QPointF t) { schritt([&] { Label4_MouseMove(t); }); });
-    connect(maus4, &MausEreignisse::hoch, this,
-            [this](Qt::MouseButton knopf, QPointF) { schritt([&] { Label4_MouseUp(knopf); }); });
-    connect(s.Label4, &Bezeichnung::Change, this, [this] { schritt([&] { Label4_Change(); }); });
-    connect(s.Text7, &QLineEdit::textChanged, this, [this] { schritt([&] { Text7_Change(); }); });
-    s.Topfschalter.verbinde([this](Schalter* schalter, int n) {
-        connect(schalter, &QPushButton::clicked, this,
-                [this, n] { schritt([&] { Topfschalter_Click(n); }); });
+Textbeispiel::Textbeispiel(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen& einstellungen,
+                           Platform& platform)
+    : s_(s), m_(m), einstellungen_(einstellungen), platform_(platform) {
+    auto* maus4 = maus(s_.Label4);
+    bei(maus4, &MausEreignisse::runter, this, [this](Qt::MouseButton, QPointF t) { Label4_MouseDown(t); });
+    bei(maus4, &MausEreignisse::bewegt, this, [this](Qt::MouseButtons, QPointF t) { Label4_MouseMove(t); });
+    bei(maus4, &MausEreignisse::hoch, this, [this](Qt::MouseButton knopf) { Label4_MouseUp(knopf); });
+    bei(s_.Label4, &Bezeichnung::Change, this, [this] { Label4_Change(); });
+    bei(s_.Text7, &QLineEdit::textChanged, this, [this] { Text7_Change(); });
+    s_.Topfschalter.verbinde([this](Schalter* schalter, int n) {
+        bei(schalter, &QPushButton::clicked, this, [this, n] { Topfschalter_Click(n); });
     });
 }
 
 void Textbeispiel::Label4_MouseDown(QPointF twips) {
-    auto& m = form_.m();
+    auto& m = m_;
     m.TextZiehen = Zieht;
     m.ZiehStartX = static_cast<float>(twips.x());
     m.ZiehStartY = static_cast<float>(twips.y());
 }
 
 void Textbeispiel::Label4_MouseMove(QPointF maus) {
-    auto& s = form_.s();
-    auto& m = form_.m();
+    auto& s = s_;
+    auto& m = m_;
     if (m.TextZiehen != Zieht)
         return;
     // The sample follows the mouse and keeps the point where it was grabbed.
@@ -52,13 +51,13 @@ void Textbeispiel::Label4_MouseMove(QPointF maus) {
 
 void Textbeispiel::Label4_MouseUp(Qt::MouseButton knopf) {
     if (knopf == Qt::LeftButton)
-        form_.m().TextZiehen = 0;
+        m_.TextZiehen = 0;
     else
         TextbeispielEingabe();
 }
 
 void Textbeispiel::Label4_Change() {
-    auto& s = form_.s();
+    auto& s = s_;
     QFont schatten = s.Label4b->font();
     schatten.setFamily(s.Label4->font().family());
     schatten.setPointSizeF(s.Label4->font().pointSizeF());
@@ -67,7 +66,7 @@ void Textbeispiel::Label4_Change() {
 }
 
 void Textbeispiel::Text7_Change() {
-    auto& s = form_.s();
+    auto& s = s_;
     // A text that is no number gives black; one that no colour number can hold changes nothing.
     const auto farbe = alsInt32(fuehrendeZahl(s.Text7->text().toStdString()));
     if (!farbe)
@@ -77,24 +76,24 @@ void Textbeispiel::Text7_Change() {
 }
 
 void Textbeispiel::Topfschalter_Click(int n) {
-    auto& s = form_.s();
+    auto& s = s_;
     const Bildbox* topf = s.Topf(n);
     if (!topf)
         return;
     const Farbzahl farbe = topf->hintergrund();
     // Emptying first applies the colour even when the field already holds its number.
     s.Text8->clear();
-    s.Text8->setText(qText(dezimalText(farbe)));
+    s.Text8->setText(qDezimal(farbe));
     s.Label4->setzeVordergrund(farbe);
 }
 
 void Textbeispiel::TextbeispielEingabe() {
-    auto& s = form_.s();
-    auto& e = form_.einstellungen();
+    auto& s = s_;
+    auto& e = einstellungen_;
     const QString aufforderung = s.Label4->text() + QStringLiteral("\r\n\r\nEinen Text eingeben:");
-    const QString antwort = form_.platform().eingabe(aufforderung, QStringLiteral("Textbeispiel eingeben"),
-                                                     e.text(schluessel::Textbeispiel));
-    form_.m().TextZiehen = 0;
+    const QString antwort = platform_.eingabe(aufforderung, QStringLiteral("Textbeispiel eingeben"),
+                                              e.text(schluessel::Textbeispiel));
+    m_.TextZiehen = 0;
     if (antwort.isEmpty())
         return;
     e.speichern(schluessel::Textbeispiel, antwort);

@@ -7,12 +7,16 @@
 
 namespace tintora {
 
-class Form1;
+struct Form1Steuerelemente;
+struct Form1Mitglieder;
+class Einstellungen;
+class Platform;
 
 class Textbeispiel : public QObject {
     Q_OBJECT
 public:
-    explicit Textbeispiel(Form1& form);
+    Textbeispiel(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen& einstellungen,
+                 Platform& platform);
 
     void Label4_MouseDown(QPointF twips);
     void Label4_MouseMove(QPointF twips);
@@ -27,7 +31,10 @@ public:
     void TextbeispielEingabe();
 
 private:
-    Form1& form_;
+    Form1Steuerelemente& s_;
+    Form1Mitglieder& m_;
+    Einstellungen& einstellungen_;
+    Platform& platform_;
 };
 
 } // namespace tintora

@@ -1,9 +1,10 @@
 #include "window/zwischenablage.h"
 
+#include "system/toene.h"
 #include "system/ton_namen.h"
-#include "window/form1.h"
+#include "widgets/ereignis.h"
+#include "window/form1_steuerelemente.h"
 #include "window/maus_ereignisse.h"
-#include "window/schritt.h"
 #include "window/zwischenablage_art.h"
 
 #include <QClipboard>
@@ -27,10 +28,9 @@ QString ablageText() {
 
 } // namespace
 
-Zwischenablage::Zwischenablage(Form1& form) : QObject(&form), form_(form) {
-    auto& s = form_.s();
+Zwischenablage::Zwischenablage(Form1Steuerelemente& s, Toene& toene) : s_(s), toene_(toene) {
     const auto beiKlick = [this](QWidget* w, auto aktion) {
-        connect(maus(w), &MausEreignisse::klick, this, [aktion] { schritt(aktion); });
+        bei(maus(w), &MausEreignisse::klick, this, aktion);
     };
     beiKlick(s.OKB, [this] { hexKopieren(true); });
     beiKlick(s.Image6, [this] { hexKopieren(true); });
@@ -44,25 +44,25 @@ Zwischenablage::Zwischenablage(Form1& form) : QObject(&form), form_(form) {
 
 void Zwischenablage::hexKopieren(bool mitTon) {
     if (mitTon)
-        form_.TonAbspielen(ton::Ausblenden);
-    kopieren(form_.s().Text4->text());
+        toene_.TonAbspielen(ton::Ausblenden);
+    kopieren(s_.Text4->text());
 }
 
 void Zwischenablage::dezimalKopieren() {
-    kopieren(form_.s().Text7->text());
+    kopieren(s_.Text7->text());
 }
 
 void Zwischenablage::hexEinfuegen(bool mitTon) {
     if (mitTon)
-        form_.TonAbspielen(ton::Einblenden);
+        toene_.TonAbspielen(ton::Einblenden);
     // Emptying first decodes even when the clipboard holds the code the field already shows.
-    form_.s().Text5->clear();
-    form_.s().Text5->setText(ablageText());
+    s_.Text5->clear();
+    s_.Text5->setText(ablageText());
 }
 
 void Zwischenablage::dezimalEinfuegen() {
-    form_.s().Text8->clear();
-    form_.s().Text8->setText(ablageText());
+    s_.Text8->clear();
+    s_.Text8->setText(ablageText());
 }
 
 std::int16_t Zwischenablage::File_Zwischenablage1txt2bmp3txtbmp4rtf() const {

@@ -7,12 +7,13 @@
 
 namespace tintora {
 
-class Form1;
+struct Form1Steuerelemente;
+class Toene;
 
 class Zwischenablage : public QObject {
     Q_OBJECT
 public:
-    explicit Zwischenablage(Form1& form);
+    Zwischenablage(Form1Steuerelemente& s, Toene& toene);
 
     void hexKopieren(bool mitTon);  // OKB, Image6 (with sound), Label1 (without)
     void dezimalKopieren();         // Label5
@@ -22,7 +23,8 @@ public:
     std::int16_t File_Zwischenablage1txt2bmp3txtbmp4rtf() const;
 
 private:
-    Form1& form_;
+    Form1Steuerelemente& s_;
+    Toene& toene_;
 };
 
 } // namespace tintora

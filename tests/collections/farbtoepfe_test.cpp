@@ -1,5 +1,6 @@
 // The colour pots on the real window: loading from the store, dropping a colour, the count, emptying and the
 // web-safe colours.
+#include "collections/farbtoepfe.h"
 #include "support/form1_fixture.h"
 #include "window/ressourcen.h"
 
@@ -80,10 +81,10 @@ TEST_F(Farbtoepfe, GespeicherteFarbenZahlenUndBilderKommenAusDemSpeicher) {
 
 TEST_F(Farbtoepfe, AnzahlNullLaedtKeinenTopf) {
     s->Topf(0)->setzeHintergrund(Rosa);
-    form->FarbspeicherLöschen();
+    form->farbtoepfe().FarbspeicherLöschen();
     platform.einstellungen[QStringLiteral("AnzahlFarben")] = QStringLiteral("0");
     speichere(0, 0x00FF00);
-    form->FarbspeicherLaden();
+    form->farbtoepfe().FarbspeicherLaden();
     EXPECT_EQ(s->Topf.anzahl(), 1);
     EXPECT_EQ(s->Topf(0)->hintergrund(), Rosa) << "pot 0 keeps the colour it has";
     EXPECT_EQ(s->Topfschalter(0)->text(), QStringLiteral("F1"));

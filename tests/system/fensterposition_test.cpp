@@ -7,7 +7,7 @@ namespace {
 class FensterpositionTest : public Form1Test {
 protected:
     void erwarteFenster(float links, float oben, float breite, float hoehe) {
-        const Twips t = form->fensterTwips();
+        const Twips t = form->platz().fensterTwips();
         EXPECT_FLOAT_EQ(t.links, links);
         EXPECT_FLOAT_EQ(t.oben, oben);
         EXPECT_FLOAT_EQ(t.breite, breite);
@@ -19,10 +19,10 @@ protected:
 };
 
 TEST_F(FensterpositionTest, GespeichertePositionKommtBeimNaechstenStartWieder) {
-    form->setzeFensterLinks(1500);
-    form->setzeFensterOben(750);
-    form->setzeFensterBreite(12195);
-    form->setzeFensterHoehe(9000);
+    form->platz().setzeFensterLinks(1500);
+    form->platz().setzeFensterOben(750);
+    form->platz().setzeFensterBreite(12195);
+    form->platz().setzeFensterHoehe(9000);
     s->mnuFensterPosition->trigger();
     EXPECT_EQ(wert("FensterPosLinks"), "1500");
     EXPECT_EQ(wert("FensterPosOben"), "750");
@@ -96,7 +96,7 @@ TEST_F(FensterpositionTest, UnlesbarerWertLaesstDieseGroesseUnveraendert) {
     platform.einstellungen.insert(QStringLiteral("FensterPosOben"), QStringLiteral("Mitte"));
     platform.einstellungen.insert(QStringLiteral("FensterPosRechts"), QStringLiteral("6000,0"));
     starten();
-    const Twips t = form->fensterTwips();
+    const Twips t = form->platz().fensterTwips();
     EXPECT_FLOAT_EQ(t.links, 450);
     EXPECT_FLOAT_EQ(t.breite, 6000);
     // The top keeps the design place.

@@ -96,17 +96,17 @@ TEST_F(QtPlatformTest, SchiebenLaeuftNachDemKlickUndHaeltBeiEinerTaste) {
     form.laden();
     form.show();
     auto& s = form.s();
-    ASSERT_EQ(form.fensterTwips().breite, 5100);
+    ASSERT_EQ(form.platz().fensterTwips().breite, 5100);
 
     QTest::mouseClick(s.Pfeil, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.Timer1->isActive(); }, 10000));
-    EXPECT_EQ(form.fensterTwips().breite, 12200);
+    EXPECT_EQ(form.platz().fensterTwips().breite, 12200);
 
     QTest::mouseClick(s.PfeilB, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.fensterTwips().breite < 12200; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.platz().fensterTwips().breite < 12200; }, 10000));
     QTest::keyClick(s.Text1, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.Timer1->isActive(); }, 10000));
-    const float halt = form.fensterTwips().breite;
+    const float halt = form.platz().fensterTwips().breite;
     EXPECT_GT(halt, 5100);
     EXPECT_LT(halt, 12200);
 }

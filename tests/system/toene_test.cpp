@@ -66,10 +66,10 @@ using ToeneImFenster = Form1Test;
 
 TEST_F(ToeneImFenster, MenueSchalterStelltDieToeneAbUndWiederAn) {
     s->mnuSchaltertöne->trigger();
-    form->TonAbspielen(3);
+    form->toene().TonAbspielen(3);
     EXPECT_TRUE(platform.toene.empty());
     s->mnuSchaltertöne->trigger();
-    form->TonAbspielen(3);
+    form->toene().TonAbspielen(3);
     EXPECT_EQ(platform.toene, std::vector<QString>{QStringLiteral("blubb")});
 }
 

@@ -1,5 +1,6 @@
 // The layout on the real window: it follows the window's size, after the start-up only.
 #include "support/form1_fixture.h"
+#include "window/fensterlayout_anwenden.h"
 
 #include <QStatusBar>
 
@@ -19,7 +20,7 @@ TEST_F(FensterlayoutTest, ErstesLayoutKommtNachDemStartUndMerktSichDieBreite) {
     EXPECT_EQ(neu.m().Form1BreiteAnfang, 0) << "no layout while starting";
     const Twips entwurf = twips(neu.s().Topf(0));
     neu.m().LadenLaeuft = -1;
-    neu.Form_Resize();
+    neu.layout().Form_Resize();
     EXPECT_EQ(neu.m().Form1BreiteAnfang, 0);
     EXPECT_EQ(twips(neu.s().Topf(0)), entwurf);
 
@@ -27,7 +28,7 @@ TEST_F(FensterlayoutTest, ErstesLayoutKommtNachDemStartUndMerktSichDieBreite) {
     neu.show();
     // The inner width of the 5100 wide window: its frame does not count.
     EXPECT_EQ(neu.m().Form1BreiteAnfang, 4980);
-    ASSERT_TRUE(neu.setzeFensterBreite(12200));
+    ASSERT_TRUE(neu.platz().setzeFensterBreite(12200));
     EXPECT_EQ(neu.m().Form1BreiteAnfang, 4980) << "kept from the first layout";
 }
 
@@ -57,8 +58,8 @@ TEST_F(FensterlayoutTest, EditorfeldFuelltDasSchmaleFenster) {
 
 TEST_F(FensterlayoutTest, VonHandBreiterGezogenesFensterLegtDieSeiteAusUndPasstDasBildEin) {
     s->Picture2->zeichnungLoeschen();
-    ASSERT_TRUE(form->setzeFensterBreite(12200));
-    ASSERT_TRUE(form->setzeFensterHoehe(9000));
+    ASSERT_TRUE(form->platz().setzeFensterBreite(12200));
+    ASSERT_TRUE(form->platz().setzeFensterHoehe(9000));
     const float unten = innenHoehe(*form);
     const Twips p1 = twips(s->Picture1);
     EXPECT_NEAR(p1.breite, 12200 - 120 - 5040 - 99.9f, 0.01f);

@@ -85,7 +85,7 @@ TEST_F(Form1Start, FensterBreitenWerdenGesetzt) {
 }
 
 TEST_F(Form1Start, LeererSpeicherStelltDasFensterOben_LinksInSchmalerBreite) {
-    const Twips t = form->fensterTwips();
+    const Twips t = form->platz().fensterTwips();
     EXPECT_FLOAT_EQ(t.links, 0);
     EXPECT_FLOAT_EQ(t.oben, 0);
     EXPECT_FLOAT_EQ(t.breite, 5100);

@@ -12,12 +12,12 @@ class Schieben : public Form1Test {
 protected:
     void SetUp() override {
         Form1Test::SetUp();
-        feld = form->findChild<Seitenfeld*>();
+        feld = &form->seitenfeld();
         ASSERT_NE(feld, nullptr);
         ASSERT_EQ(breite(), 5100);
     }
 
-    float breite() const { return form->fensterTwips().breite; }
+    float breite() const { return form->platz().fensterTwips().breite; }
 
     // Runs the slide's timer steps by hand until the timer stops; gives the width after each step and whether
     // the picture view had been drawn again by then.
@@ -104,7 +104,7 @@ TEST_F(Schieben, WartendeEingabeHaeltAnUndDerAnderePfeilFaehrtVonDortWeiter) {
 }
 
 TEST_F(Schieben, ZuBreitesFensterSpringtBeimAusfahrenAufDieAusgefahreneBreite) {
-    ASSERT_TRUE(form->setzeFensterBreite(15000));
+    ASSERT_TRUE(form->platz().setzeFensterBreite(15000));
     QTest::mouseClick(s->Pfeil, Qt::LeftButton);
     EXPECT_EQ(breiten(schritte()), std::vector<float>{12200});
 }

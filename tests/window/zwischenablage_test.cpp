@@ -1,6 +1,7 @@
 // Copying and pasting the colour codes through the real clipboard, on the real window.
 #include "colour/farbwerte.h"
 #include "support/form1_fixture.h"
+#include "window/zwischenablage.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -95,18 +96,18 @@ TEST_F(Zwischenablage, BildOhneTextGibtWeissUndSchwarz) {
 }
 
 TEST_F(Zwischenablage, ArtIstDreiFuerEinBildSonstNull) {
-    EXPECT_EQ(form->File_Zwischenablage1txt2bmp3txtbmp4rtf(), 0);
+    EXPECT_EQ(form->zwischenablage().File_Zwischenablage1txt2bmp3txtbmp4rtf(), 0);
     ablage()->setText(QStringLiteral("FF0000"));
-    EXPECT_EQ(form->File_Zwischenablage1txt2bmp3txtbmp4rtf(), 0);
+    EXPECT_EQ(form->zwischenablage().File_Zwischenablage1txt2bmp3txtbmp4rtf(), 0);
     QImage bild(2, 2, QImage::Format_RGB32);
     bild.fill(Qt::blue);
     ablage()->setImage(bild);
-    EXPECT_EQ(form->File_Zwischenablage1txt2bmp3txtbmp4rtf(), 3);
+    EXPECT_EQ(form->zwischenablage().File_Zwischenablage1txt2bmp3txtbmp4rtf(), 3);
     auto* beides = new QMimeData;
     beides->setText(QStringLiteral("1F82FF"));
     beides->setImageData(bild);
     ablage()->setMimeData(beides);
-    EXPECT_EQ(form->File_Zwischenablage1txt2bmp3txtbmp4rtf(), 3);
+    EXPECT_EQ(form->zwischenablage().File_Zwischenablage1txt2bmp3txtbmp4rtf(), 3);
 }
 
 // Pasted texts of any length and content end as the editor's rules say.
