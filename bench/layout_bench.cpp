@@ -41,7 +41,7 @@ void Layout(benchmark::State& state) {
         const float hoehe = i++ % 2 ? 9000 : 9600;
         f.form->platz().setzeFensterHoehe(hoehe); // outside the timing: this runs the layout itself
         const auto start = Uhr::now();
-        f.form->layout().Form_Resize();
+        f.form->layoutsteuerung().Form_Resize();
         zeit += ns(Uhr::now() - start);
     }
     imVerhaeltnis(state, zeit);
@@ -71,7 +71,7 @@ void BildEinpassen(benchmark::State& state) {
     double zeit = 0;
     for (auto _ : state) {
         const auto start = Uhr::now();
-        f.form->layout().BildEinpassen();
+        f.form->layoutsteuerung().BildEinpassen();
         zeit += ns(Uhr::now() - start);
     }
     imVerhaeltnis(state, zeit);

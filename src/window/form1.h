@@ -46,7 +46,7 @@ public:
     Toene& toene() { return *toene_; }
     Farbeditor& farbeditor() { return *farbeditor_; }
     Hervorhebung& hervorhebung() { return *hervorhebung_; }
-    Layoutsteuerung& layout() { return *layout_; }
+    Layoutsteuerung& layoutsteuerung() { return *layout_; }
     Seitenfeld& seitenfeld() { return *seitenfeld_; }
     FensterpositionSteuerung& fensterposition() { return *fensterposition_; }
     Farbtoepfe& farbtoepfe() { return *farbtoepfe_; }

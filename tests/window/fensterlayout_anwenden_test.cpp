@@ -2,6 +2,8 @@
 #include "support/form1_fixture.h"
 #include "window/fensterlayout_anwenden.h"
 
+#include <QCoreApplication>
+#include <QLayout>
 #include <QStatusBar>
 
 namespace tintora::test {
@@ -20,7 +22,7 @@ TEST_F(FensterlayoutTest, ErstesLayoutKommtNachDemStartUndMerktSichDieBreite) {
     EXPECT_EQ(neu.m().Form1BreiteAnfang, 0) << "no layout while starting";
     const Twips entwurf = twips(neu.s().Topf(0));
     neu.m().LadenLaeuft = -1;
-    neu.layout().Form_Resize();
+    neu.layoutsteuerung().Form_Resize();
     EXPECT_EQ(neu.m().Form1BreiteAnfang, 0);
     EXPECT_EQ(twips(neu.s().Topf(0)), entwurf);
 
@@ -81,6 +83,29 @@ TEST_F(FensterlayoutTest, VonHandBreiterGezogenesFensterLegtDieSeiteAusUndPasstD
 
     // Resized by hand, no slide running: the picture is stretched into the view at once.
     EXPECT_EQ(s->Picture2->zeichnung().size(), s->Picture2->size());
+}
+
+// The status bar's panel shows long paths; they never make the narrow window wider.
+TEST_F(FensterlayoutTest, LangerTextImStatusfeldMachtDasFensterNichtBreiter) {
+    const QString pfad =
+        QStringLiteral("/home/benutzer/") + QString(2000, QLatin1Char('x')) + QStringLiteral("/Tintora");
+    s->StatusBar1Ordner->setzeText(pfad);
+    QCoreApplication::processEvents();
+    // The status bar asks for no more than the narrow window has, whatever the text.
+    const auto twipsBreit = [](int px) {
+        return static_cast<float>(px + Fensterplatz::SeitenrahmenPixel) * TwipsProPixel;
+    };
+    EXPECT_LE(twipsBreit(s->StatusBar1->minimumSizeHint().width()), 5100);
+    ASSERT_NE(s->StatusBar1->layout(), nullptr);
+    EXPECT_LE(twipsBreit(s->StatusBar1->layout()->minimumSize().width()), 5100);
+    EXPECT_EQ(form->platz().fensterTwips().breite, 5100);
+
+    // The text stays whole; what is drawn is shortened in the middle and keeps both ends.
+    EXPECT_EQ(s->StatusBar1Ordner->text(), pfad);
+    const QString gezeigt = s->StatusBar1Ordner->gezeigterText();
+    EXPECT_LT(gezeigt.size(), pfad.size());
+    EXPECT_TRUE(gezeigt.startsWith(QStringLiteral("/home"))) << gezeigt.toStdString();
+    EXPECT_TRUE(gezeigt.endsWith(QStringLiteral("Tintora"))) << gezeigt.toStdString();
 }
 
 } // namespace

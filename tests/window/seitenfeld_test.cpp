@@ -2,6 +2,8 @@
 #include "support/form1_fixture.h"
 #include "window/seitenfeld.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <vector>
 
@@ -123,6 +125,53 @@ TEST_F(Schieben, MaximiertesFensterBeendetDasSchiebenStattEwigZuLaufen) {
     const auto ablauf = schritte();
     EXPECT_EQ(ablauf.size(), 1u);
     EXPECT_FALSE(s->Timer1->isActive());
+}
+
+TEST_F(Schieben, KlickAufDenAnderenPfeilImLetztenSchrittGewinnt) {
+    QTest::mouseClick(s->Pfeil, Qt::LeftButton);
+    for (int n = 0; n < 7; ++n)
+        feld->Timer1_Timer();
+    ASSERT_EQ(breite(), 12100);
+    ASSERT_TRUE(s->Timer1->isActive());
+
+    // The click on the other arrow waits in the queue; the last step lets it run while the window catches up.
+    const QPointF mitte(s->PfeilB->width() / 2.0, s->PfeilB->height() / 2.0);
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(s->PfeilB,
+                                    new QMouseEvent(art, mitte, s->PfeilB->mapToGlobal(mitte), Qt::LeftButton,
+                                                    Qt::LeftButton, Qt::NoModifier));
+    feld->Timer1_Timer();
+    EXPECT_EQ(platform.toene.back(), "ausblenden");
+    EXPECT_TRUE(s->Timer1->isActive()) << "the slide back in runs";
+    EXPECT_EQ(tag(s->Timer1), "-");
+
+    schritte();
+    EXPECT_EQ(breite(), 5100);
+    EXPECT_TRUE(s->Pfeil->isVisible());
+    EXPECT_FALSE(s->Timer1->isActive());
+}
+
+// Both arrows take a click anywhere on their area, also where the title `Label7` runs into them.
+TEST_F(Schieben, PfeileNehmenKlicksAufIhrerGanzenFlaeche) {
+    const auto ganzeFlaeche = [&](QWidget* pfeil) {
+        QWidget* feld = pfeil->parentWidget();
+        const QRect r = pfeil->geometry();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (feld->childAt(x, y) != pfeil)
+                    return testing::AssertionFailure()
+                           << pfeil->objectName().toStdString() << " covered at " << x - r.left() << ", "
+                           << y - r.top() << " by "
+                           << (feld->childAt(x, y) ? feld->childAt(x, y)->objectName().toStdString()
+                                                   : "nothing");
+        return testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(s->Pfeil->isVisible());
+    EXPECT_TRUE(ganzeFlaeche(s->Pfeil));
+    QTest::mouseClick(s->Pfeil, Qt::LeftButton);
+    schritte();
+    ASSERT_TRUE(s->PfeilB->isVisible());
+    EXPECT_TRUE(ganzeFlaeche(s->PfeilB));
 }
 
 } // namespace
