@@ -23,8 +23,8 @@ set(TINTORA_UI_SOURCES
   ${S}/system/fensterposition.cpp
   ${S}/system/schaltertoene.cpp
   ${S}/system/toene.cpp
-  ${S}/window/steuerelemente.cpp
-  ${S}/window/maus_ereignisse.cpp
+  ${S}/widgets/steuerelemente.cpp
+  ${S}/widgets/maus_ereignisse.cpp
   ${S}/window/form1.cpp
   ${S}/window/form1_editor_steuerelemente.cpp
   ${S}/window/form1_seite_steuerelemente.cpp

@@ -6,10 +6,10 @@
 #include "system/einstellungen.h"
 #include "system/platform.h"
 #include "system/ton_namen.h"
+#include "widgets/maus_ereignisse.h"
+#include "widgets/schritt.h"
 #include "window/form1.h"
-#include "window/maus_ereignisse.h"
 #include "window/ressourcen.h"
-#include "window/schritt.h"
 
 #include <QCoreApplication>
 #include <QPointer>

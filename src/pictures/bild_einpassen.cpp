@@ -1,6 +1,6 @@
 #include "pictures/bild_einpassen.h"
 
-#include "window/steuerelemente.h"
+#include "widgets/steuerelemente.h"
 
 #include <QPainter>
 

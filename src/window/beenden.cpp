@@ -1,7 +1,7 @@
 #include "window/beenden.h"
 
+#include "widgets/maus_ereignisse.h"
 #include "window/form1.h"
-#include "window/maus_ereignisse.h"
 
 namespace tintora {
 

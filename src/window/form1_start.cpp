@@ -1,8 +1,8 @@
 // The start-up sequence of the main window.
 #include "system/platform.h"
+#include "widgets/schritt.h"
 #include "window/form1.h"
 #include "window/form1_bau.h"
-#include "window/schritt.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 // The named controls and menu entries of the main window. Form1 creates them; controllers receive a
 // reference to this struct and work on the controls by their names.
-#include "window/steuerelemente.h"
-#include "window/steuerfeld.h"
+#include "widgets/steuerelemente.h"
+#include "widgets/steuerfeld.h"
 
 #include <QAction>
 #include <QMenu>

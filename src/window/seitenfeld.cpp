@@ -2,8 +2,8 @@
 
 #include "system/platform.h"
 #include "system/ton_namen.h"
+#include "widgets/maus_ereignisse.h"
 #include "window/form1.h"
-#include "window/maus_ereignisse.h"
 
 #include <QCoreApplication>
 

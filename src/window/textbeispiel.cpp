@@ -3,9 +3,9 @@
 #include "colour/zahlen.h"
 #include "system/einstellungen.h"
 #include "system/platform.h"
+#include "widgets/maus_ereignisse.h"
+#include "widgets/schritt.h"
 #include "window/form1.h"
-#include "window/maus_ereignisse.h"
-#include "window/schritt.h"
 
 namespace tintora {
 

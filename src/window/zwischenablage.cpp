@@ -1,9 +1,9 @@
 #include "window/zwischenablage.h"
 
 #include "system/ton_namen.h"
+#include "widgets/maus_ereignisse.h"
+#include "widgets/schritt.h"
 #include "window/form1.h"
-#include "window/maus_ereignisse.h"
-#include "window/schritt.h"
 #include "window/zwischenablage_art.h"
 
 #include <QClipboard>

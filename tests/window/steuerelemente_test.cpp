@@ -1,10 +1,10 @@
 // The kinds of controls, control arrays, the mouse events, and the design state of the main window's
 // controls and menus.
 #include "support/fake_platform.h"
+#include "widgets/maus_ereignisse.h"
+#include "widgets/steuerelemente.h"
+#include "widgets/steuerfeld.h"
 #include "window/form1.h"
-#include "window/maus_ereignisse.h"
-#include "window/steuerelemente.h"
-#include "window/steuerfeld.h"
 
 #include <QMenuBar>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "window/steuerelemente.h"
+#include "widgets/steuerelemente.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "window/maus_ereignisse.h"
+#include "widgets/maus_ereignisse.h"
 
-#include "window/steuerelemente.h"
+#include "widgets/steuerelemente.h"
 
 #include <QEvent>
 #include <QMouseEvent>
