@@ -23,7 +23,17 @@ set(TINTORA_UI_SOURCES
   ${S}/system/fensterposition.cpp
   ${S}/system/schaltertoene.cpp
   ${S}/system/toene.cpp
-  ${S}/widgets/steuerelemente.cpp
+  ${S}/widgets/eigenschaften.cpp
+  ${S}/widgets/gemeinsam.cpp
+  ${S}/widgets/bezeichnung.cpp
+  ${S}/widgets/bildelement.cpp
+  ${S}/widgets/figur.cpp
+  ${S}/widgets/rahmen.cpp
+  ${S}/widgets/bildbox.cpp
+  ${S}/widgets/textfeld.cpp
+  ${S}/widgets/regler.cpp
+  ${S}/widgets/schalter.cpp
+  ${S}/widgets/zeitgeber.h
   ${S}/widgets/maus_ereignisse.cpp
   ${S}/window/form1.cpp
   ${S}/window/form1_editor_steuerelemente.cpp

@@ -1,6 +1,6 @@
 #include "widgets/maus_ereignisse.h"
 
-#include "widgets/steuerelemente.h"
+#include "window/twips.h"
 
 #include <QEvent>
 #include <QMouseEvent>
