@@ -8,13 +8,13 @@
 #include "system/toene.h"
 #include "system/ton_namen.h"
 #include "widgets/ereignis.h"
+#include "widgets/maus_ereignisse.h"
 #include "widgets/qt_text.h"
+#include "widgets/schritt.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
-#include "window/maus_ereignisse.h"
 #include "window/ressourcen.h"
-#include "window/schritt.h"
 #include "window/seitenfeld.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "pictures/bild_einpassen.h"
 
-#include "window/steuerelemente.h"
+#include "widgets/bildbox.h"
 
 #include <QPainter>
 

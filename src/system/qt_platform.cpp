@@ -2,7 +2,7 @@
 
 #include "system/einstellungen_schluessel.h"
 #include "system/toene.h"
-#include "window/steuerelemente.h"
+#include "window/twips.h"
 
 #include <QApplication>
 #include <QDBusConnection>

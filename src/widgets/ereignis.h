@@ -1,7 +1,7 @@
 #pragma once
 // Connects an event of a control to its handler under the window's error rule: a handler whose step fails is
 // left, and no exception reaches Qt's event loop. Every controller connects its events through `bei`.
-#include "window/schritt.h"
+#include "widgets/schritt.h"
 
 #include <QObject>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "window/beenden.h"
 
 #include "widgets/ereignis.h"
+#include "widgets/maus_ereignisse.h"
 #include "window/form1_steuerelemente.h"
-#include "window/maus_ereignisse.h"
 
 namespace tintora {
 

@@ -1,10 +1,10 @@
 #include "window/fensterlayout_anwenden.h"
 
 #include "pictures/bild_einpassen.h"
+#include "widgets/schritt.h"
 #include "window/fensterplatz.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
-#include "window/schritt.h"
 
 #include <QEvent>
 #include <QStatusBar>

@@ -1,7 +1,5 @@
 #include "window/fensterplatz.h"
 
-#include "window/steuerelemente.h" // TwipsProPixel
-
 #include <QWidget>
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 // Small helpers for building the controls of the main window: a named control at its design place, the
 // stacking order, the window's own cursors and control arrays whose elements are copies of element 0.
+#include "widgets/steuerelemente.h"
+#include "widgets/steuerfeld.h"
 #include "window/ressourcen.h"
-#include "window/steuerelemente.h"
-#include "window/steuerfeld.h"
 
 #include <initializer_list>
 #include <iterator>

@@ -2,9 +2,9 @@
 #include "collections/farbtoepfe.h"
 #include "system/fensterposition.h"
 #include "system/platform.h"
+#include "widgets/schritt.h"
 #include "window/form1.h"
 #include "window/form1_bau.h"
-#include "window/schritt.h"
 
 #include <QDir>
 #include <QFileInfo>

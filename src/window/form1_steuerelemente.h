@@ -2,8 +2,8 @@
 // The named controls and menu entries of the main window. Form1 creates them; controllers receive a
 // reference to this struct and work on the controls by their names.
 #include "widgets/statusfeld.h"
-#include "window/steuerelemente.h"
-#include "window/steuerfeld.h"
+#include "widgets/steuerelemente.h"
+#include "widgets/steuerfeld.h"
 
 #include <QAction>
 #include <QMenu>

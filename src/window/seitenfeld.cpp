@@ -4,11 +4,11 @@
 #include "system/toene.h"
 #include "system/ton_namen.h"
 #include "widgets/ereignis.h"
+#include "widgets/maus_ereignisse.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/fensterplatz.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
-#include "window/maus_ereignisse.h"
 
 #include <QCoreApplication>
 

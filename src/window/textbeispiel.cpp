@@ -4,10 +4,10 @@
 #include "system/einstellungen.h"
 #include "system/platform.h"
 #include "widgets/ereignis.h"
+#include "widgets/maus_ereignisse.h"
 #include "widgets/qt_text.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
-#include "window/maus_ereignisse.h"
 
 namespace tintora {
 

@@ -3,6 +3,9 @@
 
 namespace tintora {
 
+// A logical pixel is 15 twips.
+inline constexpr float TwipsProPixel = 15.0f;
+
 struct Twips {
     float links = 0;
     float oben = 0;

@@ -3,8 +3,8 @@
 #include "system/toene.h"
 #include "system/ton_namen.h"
 #include "widgets/ereignis.h"
+#include "widgets/maus_ereignisse.h"
 #include "window/form1_steuerelemente.h"
-#include "window/maus_ereignisse.h"
 #include "window/zwischenablage_art.h"
 
 #include <QClipboard>

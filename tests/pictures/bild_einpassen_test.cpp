@@ -1,6 +1,6 @@
 // Stretching a picture box's picture into its kept drawing.
 #include "pictures/bild_einpassen.h"
-#include "window/steuerelemente.h"
+#include "widgets/bildbox.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "window/maus_ereignisse.h"
+#include "widgets/maus_ereignisse.h"
 
-#include "window/steuerelemente.h"
+#include "window/twips.h"
 
 #include <QEvent>
 #include <QMouseEvent>

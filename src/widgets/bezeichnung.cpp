@@ -1,0 +1,145 @@
+#include "widgets/bezeichnung.h"
+
+#include "widgets/gemeinsam.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace tintora {
+
+Bezeichnung::Bezeichnung(QWidget* eltern) : QLabel(eltern) {
+    mausBleibtBeimSteuerelement(this);
+    umbruchAnwenden();
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    farbenAnwenden();
+}
+
+void Bezeichnung::setzeText(const QString& text) {
+    const bool neu = text != this->text();
+    setText(text);
+    if (groesseNachText_)
+        groesseAnTextAnpassen();
+    if (neu)
+        Q_EMIT Change();
+}
+
+void Bezeichnung::setzeTransparent(bool transparent) {
+    if (transparent_ == transparent)
+        return;
+    transparent_ = transparent;
+    farbenAnwenden();
+}
+
+void Bezeichnung::setzeHintergrund(Farbzahl f) {
+    if (hintergrund_ == f)
+        return;
+    hintergrund_ = f;
+    farbenAnwenden();
+}
+
+void Bezeichnung::setzeVordergrund(Farbzahl f) {
+    if (vordergrund_ == f)
+        return;
+    vordergrund_ = f;
+    farbenAnwenden();
+}
+
+void Bezeichnung::setzeGroesseNachText(bool an) {
+    groesseNachText_ = an;
+    umbruchAnwenden();
+    if (an)
+        groesseAnTextAnpassen();
+}
+
+void Bezeichnung::setzeUmbruch(bool an) {
+    umbruch_ = an;
+    umbruchAnwenden();
+    if (groesseNachText_)
+        groesseAnTextAnpassen();
+}
+
+void Bezeichnung::umbruchAnwenden() {
+    setWordWrap(umbruch_ || !groesseNachText_);
+}
+
+void Bezeichnung::setzeRahmen(bool einfach) {
+    if (einfach) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    if (groesseNachText_)
+        groesseAnTextAnpassen();
+}
+
+void Bezeichnung::groesseAnTextAnpassen() {
+    const QFontMetrics fm(font());
+    const int rand = 2 * frameWidth() + 2 * margin();
+    Twips t = twips(this);
+    if (wordWrap()) {
+        // A wrapping label keeps its width and takes the height of the wrapped text.
+        const int innen = std::max(1, width() - rand);
+        const QRect r = fm.boundingRect(QRect(0, 0, innen, 1000000), Qt::TextWordWrap, text());
+        t.hoehe = static_cast<float>(std::max(r.height(), fm.height()) + rand) * TwipsProPixel;
+    } else {
+        const QRect r = fm.boundingRect(QRect(0, 0, 1000000, 1000000), Qt::AlignLeft | Qt::AlignTop, text());
+        t.breite = static_cast<float>(r.width() + rand) * TwipsProPixel;
+        t.hoehe = static_cast<float>(std::max(r.height(), fm.height()) + rand) * TwipsProPixel;
+    }
+    setzeTwips(this, t);
+}
+
+void Bezeichnung::setzeSymbol(const QIcon& symbol) {
+    symbol_ = symbol;
+    setIndent(symbol_.isNull() ? -1 : 20);
+    update();
+}
+
+void Bezeichnung::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange && groesseNachText_)
+        groesseAnTextAnpassen();
+}
+
+void Bezeichnung::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (symbol_.isNull())
+        return;
+    QPainter p(this);
+    const QRect cr = contentsRect();
+    const int seite = std::min(16, cr.height());
+    symbol_.paint(&p, QRect(cr.left() + 2, cr.top() + (cr.height() - seite) / 2, seite, seite));
+}
+
+void Bezeichnung::farbenAnwenden() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, qFarbe(hintergrund_));
+    pal.setColor(QPalette::WindowText, qFarbe(vordergrund_));
+    setPalette(pal);
+    // Back style 0 (transparent) paints no background at all; 1 (opaque) shows the back colour.
+    setAutoFillBackground(!transparent_);
+    update();
+}
+
+Bezeichnung* kopiere(const Bezeichnung& vorlage) {
+    auto* k = new Bezeichnung(vorlage.parentWidget());
+    kopiereGemeinsames(vorlage, *k);
+    k->setAlignment(vorlage.alignment());
+    k->setzeUmbruch(vorlage.umbruch());
+    k->setFrameStyle(vorlage.frameStyle());
+    k->setLineWidth(vorlage.lineWidth());
+    k->setzeHintergrund(vorlage.hintergrund());
+    k->setzeVordergrund(vorlage.vordergrund());
+    k->setzeTransparent(vorlage.transparent());
+    k->setText(vorlage.text());
+    k->setzeGroesseNachText(vorlage.groesseNachText());
+    platziereKopie(vorlage, *k);
+    return k;
+}
+
+} // namespace tintora

@@ -1,0 +1,55 @@
+#pragma once
+// The label: a caption in the colours of the design, optionally sized to its text.
+#include "widgets/eigenschaften.h"
+
+#include <QIcon>
+#include <QLabel>
+
+namespace tintora {
+
+class Bezeichnung : public QLabel {
+    Q_OBJECT
+public:
+    explicit Bezeichnung(QWidget* eltern = nullptr);
+    // Caption; a label that sizes to its text follows. A new caption raises `Change`.
+    void setzeText(const QString& text);
+    void setzeTransparent(bool transparent);
+    bool transparent() const { return transparent_; }
+    void setzeHintergrund(Farbzahl f);
+    Farbzahl hintergrund() const { return hintergrund_; }
+    void setzeVordergrund(Farbzahl f);
+    Farbzahl vordergrund() const { return vordergrund_; }
+    void setzeGroesseNachText(bool an);
+    bool groesseNachText() const { return groesseNachText_; }
+    // Word wrap of a label that sizes to its text: it keeps its width and grows in height. A label of fixed
+    // size always breaks a caption that is too wide into lines.
+    void setzeUmbruch(bool an);
+    bool umbruch() const { return umbruch_; }
+    void setzeRahmen(bool einfach);
+    void groesseAnTextAnpassen();
+    // A small picture left of the text (the status bar panel).
+    void setzeSymbol(const QIcon& symbol);
+
+Q_SIGNALS:
+    void Change();
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void farbenAnwenden();
+    QIcon symbol_;
+    bool transparent_ = false;
+    void umbruchAnwenden();
+    bool groesseNachText_ = false;
+    bool umbruch_ = false;
+    Farbzahl hintergrund_ = systemfarbReferenz(Schaltflaeche);
+    Farbzahl vordergrund_ = systemfarbReferenz(Fenstertext);
+};
+
+// A copy for a control array: same container, place, look, caption, tooltip, font, colours, cursor and
+// tag; hidden until shown.
+Bezeichnung* kopiere(const Bezeichnung& vorlage);
+
+} // namespace tintora

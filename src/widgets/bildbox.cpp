@@ -1,0 +1,67 @@
+#include "widgets/bildbox.h"
+
+#include "widgets/gemeinsam.h"
+
+#include <QPainter>
+
+namespace tintora {
+
+Bildbox::Bildbox(QWidget* eltern) : QWidget(eltern) {
+    mausBleibtBeimSteuerelement(this);
+}
+
+void Bildbox::setzeHintergrund(Farbzahl f) {
+    hintergrund_ = f;
+    update();
+}
+
+void Bildbox::setzeRahmen(bool an) {
+    rahmen_ = an;
+    update();
+}
+
+void Bildbox::setzeBild(const QImage& bild) {
+    bild_ = bild;
+    update();
+}
+
+void Bildbox::setzeZeichnung(const QImage& zeichnung) {
+    zeichnung_ = zeichnung;
+    update();
+}
+
+void Bildbox::zeichnungLoeschen() {
+    zeichnung_ = QImage();
+    update();
+}
+
+void Bildbox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), qFarbe(hintergrund_));
+    if (!bild_.isNull())
+        p.drawImage(QPoint(0, 0), bild_);
+    if (!zeichnung_.isNull())
+        p.drawImage(QPoint(0, 0), zeichnung_);
+    if (rahmen_) {
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+}
+
+Bildbox* kopiere(const Bildbox& vorlage) {
+    auto* k = new Bildbox(vorlage.parentWidget());
+    kopiereGemeinsames(vorlage, *k);
+    k->setzeHintergrund(vorlage.hintergrund());
+    k->setzeVordergrund(vorlage.vordergrund());
+    k->setzeRahmen(vorlage.rahmen());
+    k->setzeBild(vorlage.bild());
+    platziereKopie(vorlage, *k);
+    return k;
+}
+
+} // namespace tintora

@@ -1,0 +1,44 @@
+#pragma once
+// The picture box: a container with a back colour, its own picture and a kept drawing.
+#include "widgets/eigenschaften.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace tintora {
+
+class Bildbox : public QWidget {
+    Q_OBJECT
+public:
+    explicit Bildbox(QWidget* eltern = nullptr);
+    void setzeHintergrund(Farbzahl f);
+    Farbzahl hintergrund() const { return hintergrund_; }
+    void setzeVordergrund(Farbzahl f) { vordergrund_ = f; }
+    Farbzahl vordergrund() const { return vordergrund_; }
+    void setzeRahmen(bool an);
+    bool rahmen() const { return rahmen_; }
+
+    // The box's own picture (what "Picture" holds); shown from the top left corner in its own size.
+    void setzeBild(const QImage& bild);
+    const QImage& bild() const { return bild_; }
+    // The kept drawing, painted over the back colour and over the picture; the pipette reads it.
+    void setzeZeichnung(const QImage& zeichnung);
+    const QImage& zeichnung() const { return zeichnung_; }
+    void zeichnungLoeschen();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Farbzahl hintergrund_ = systemfarbReferenz(Schaltflaeche);
+    Farbzahl vordergrund_ = systemfarbReferenz(Fenstertext);
+    bool rahmen_ = false;
+    QImage bild_;
+    QImage zeichnung_;
+};
+
+// A copy for a control array: same container, place, look, caption, tooltip, font, colours, cursor and
+// tag; hidden until shown.
+Bildbox* kopiere(const Bildbox& vorlage);
+
+} // namespace tintora

@@ -1,0 +1,119 @@
+#include "widgets/eigenschaften.h"
+
+#include <QFontDatabase>
+#include <QObject>
+#include <QVariant>
+#include <QWidget>
+#include <QtGlobal>
+#include <cmath>
+#include <cstdint>
+
+Q_DECLARE_METATYPE(tintora::Twips)
+
+namespace tintora {
+
+namespace {
+
+constexpr char TwipsEigenschaft[] = "tintoraTwips";
+constexpr char TagEigenschaft[] = "tintoraTag";
+
+// Largest pixel coordinate or size a control may take; beyond it a place is refused.
+constexpr float GroessterPixelwert = 1.0e7f;
+
+bool gueltig(float v) {
+    return std::isfinite(v) && std::fabs(v / TwipsProPixel) < GroessterPixelwert;
+}
+
+int pixel(float twips) {
+    return qRound(twips / TwipsProPixel);
+}
+
+QRect pixelRechteck(const Twips& t) {
+    return {pixel(t.links), pixel(t.oben), pixel(t.breite), pixel(t.hoehe)};
+}
+
+} // namespace
+
+QColor qFarbe(Farbzahl zahl) {
+    const auto z = static_cast<std::uint32_t>(aufgeloest(zahl));
+    return QColor(static_cast<int>(z & 0xFFu), static_cast<int>((z >> 8) & 0xFFu),
+                  static_cast<int>((z >> 16) & 0xFFu));
+}
+
+// --- place in twips -----------------------------------------------------------------------------------
+
+Twips twips(const QWidget* w) {
+    if (!w)
+        return {};
+    const QVariant v = w->property(TwipsEigenschaft);
+    if (v.canConvert<Twips>()) {
+        const Twips t = v.value<Twips>();
+        // The kept twips count only while nobody has moved the widget by pixels in between.
+        if (pixelRechteck(t) == w->geometry())
+            return t;
+    }
+    const QRect g = w->geometry();
+    return {static_cast<float>(g.x()) * TwipsProPixel, static_cast<float>(g.y()) * TwipsProPixel,
+            static_cast<float>(g.width()) * TwipsProPixel, static_cast<float>(g.height()) * TwipsProPixel};
+}
+
+bool setzeTwips(QWidget* w, Twips t) {
+    if (!w || t.breite < 0 || t.hoehe < 0)
+        return false;
+    if (!gueltig(t.links) || !gueltig(t.oben) || !gueltig(t.breite) || !gueltig(t.hoehe))
+        return false;
+    w->setProperty(TwipsEigenschaft, QVariant::fromValue(t));
+    w->setGeometry(pixelRechteck(t));
+    return true;
+}
+
+bool setzeLinks(QWidget* w, float v) {
+    Twips t = twips(w);
+    t.links = v;
+    return setzeTwips(w, t);
+}
+
+bool setzeOben(QWidget* w, float v) {
+    Twips t = twips(w);
+    t.oben = v;
+    return setzeTwips(w, t);
+}
+
+bool setzeBreite(QWidget* w, float v) {
+    Twips t = twips(w);
+    t.breite = v;
+    return setzeTwips(w, t);
+}
+
+bool setzeHoehe(QWidget* w, float v) {
+    Twips t = twips(w);
+    t.hoehe = v;
+    return setzeTwips(w, t);
+}
+
+// --- tag ----------------------------------------------------------------------------------------------
+
+QString tag(const QObject* o) {
+    return o ? o->property(TagEigenschaft).toString() : QString();
+}
+
+void setzeTag(QObject* o, const QString& text) {
+    if (o)
+        o->setProperty(TagEigenschaft, text);
+}
+
+QFont schrift(const QString& name, double punkte, bool fett) {
+    QFont f;
+    if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
+        f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        f.setStyleHint(QFont::SansSerif);
+    } else {
+        f.setFamily(name);
+        f.setStyleHint(QFont::SansSerif);
+    }
+    f.setPointSizeF(punkte);
+    f.setBold(fett);
+    return f;
+}
+
+} // namespace tintora

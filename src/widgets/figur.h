@@ -1,0 +1,27 @@
+#pragma once
+// The shape: a filled circle.
+#include "widgets/eigenschaften.h"
+
+#include <QWidget>
+#include <optional>
+
+namespace tintora {
+
+class Figur : public QWidget {
+    Q_OBJECT
+public:
+    explicit Figur(QWidget* eltern = nullptr);
+    void setzeFuellfarbe(Farbzahl f);
+    Farbzahl fuellfarbe() const { return fuellfarbe_; }
+    void setzeRandfarbe(std::optional<Farbzahl> f); // nothing: no border line
+    std::optional<Farbzahl> randfarbe() const { return randfarbe_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Farbzahl fuellfarbe_ = 0;
+    std::optional<Farbzahl> randfarbe_;
+};
+
+} // namespace tintora
