@@ -93,7 +93,8 @@ def prozess_beenden(prozess, zeit=5):
 
 
 class VirtuelleAnzeige:
-    """An Xvfb that picks a free display number itself and reports it on a pipe (-displayfd)."""
+    """An Xvfb that picks a free display number itself and reports it on a pipe (-displayfd). It does not reset
+    when its last client leaves (-noreset): between two runs of the program it stays ready for the next."""
 
     def __init__(self, ordner):
         self.ordner = ordner
@@ -105,7 +106,8 @@ class VirtuelleAnzeige:
         log = open(os.path.join(self.ordner, "xvfb.log"), "wb")
         try:
             self.prozess = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", BILDSCHIRM, "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", BILDSCHIRM, "-nolisten", "tcp",
+                 "-noreset"],
                 pass_fds=(schreiben,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 preexec_fn=_mit_dem_test_enden)
         finally:
