@@ -17,6 +17,9 @@ PAKETE=(
     libbenchmark-dev
     xvfb               # a virtual display for scripts/run.sh on a machine without one
     xauth              # used by xvfb-run
+    xdotool            # the end-to-end tests: pointer and key events, window look-up
+    xclip              # the end-to-end tests: reading and setting the X clipboard
+    python3-pil        # the end-to-end tests: reading pixels of a screenshot
     clang-format
 )
 

@@ -1,0 +1,528 @@
+"""A small fixture for driving the real Tintora program on a virtual X display.
+
+Every test case gets its own Xvfb, its own temporary folder with HOME and the XDG folders, and its own copy of
+the program (files kept beside the program, such as Farben.txt, are not shared between cases). The program is
+driven with real pointer and key events (xdotool); the screen is read with Pillow and the clipboard with xclip.
+
+The places of the controls on the screen are worked out in one place, `Orte`, from their twips (15 twips per
+pixel) and the window's geometry. A change of the window's layout is one edit there.
+"""
+
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+from PIL import ImageGrab
+
+TWIPS_PRO_PIXEL = 15.0
+
+# Time limits in seconds. A whole case is ended by an alarm after FALL_ZEIT, so nothing hangs in CI.
+FALL_ZEIT = 120
+WERKZEUG_ZEIT = 10
+FENSTER_ZEIT = 30
+ENDE_ZEIT = 10
+
+BILDSCHIRM = "1280x1024x24"
+FENSTERTITEL = "^Tintora"
+
+
+class E2eFehler(Exception):
+    """Something around the program failed (the X server, a tool, the window did not appear)."""
+
+
+class Zeitueberschreitung(E2eFehler):
+    pass
+
+
+def pixel(twips):
+    """Twips to pixels, rounded as the program rounds them (half away from zero)."""
+    wert = twips / TWIPS_PRO_PIXEL
+    return int(wert + 0.5) if wert >= 0 else -int(-wert + 0.5)
+
+
+def warte_bis(bedingung, zeit, was, schritt=0.05):
+    """Calls `bedingung` until it gives a true value and returns that; raises after `zeit` seconds."""
+    ende = time.monotonic() + zeit
+    while True:
+        wert = bedingung()
+        if wert:
+            return wert
+        if time.monotonic() > ende:
+            raise Zeitueberschreitung(f"nach {zeit} s noch nicht erreicht: {was}")
+        time.sleep(schritt)
+
+
+def lies_bis(lesen, erreicht, zeit, schritt=0.05):
+    """Reads a value with `lesen` until `erreicht(wert)` holds or `zeit` seconds have passed, and gives the
+    last value read; the caller asserts on it, so a failure shows what was seen."""
+    ende = time.monotonic() + zeit
+    while True:
+        wert = lesen()
+        if erreicht(wert) or time.monotonic() > ende:
+            return wert
+        time.sleep(schritt)
+
+
+def _mit_dem_test_enden():
+    """Runs in each started process before its program: it gets SIGKILL when the test process dies, so no X
+    server or program outlives a test that was killed from outside (for example by ctest's timeout)."""
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGKILL, 0, 0, 0)
+
+
+def prozess_beenden(prozess, zeit=5):
+    """Ends a process started by the fixture: SIGTERM, then SIGKILL; always reaps it."""
+    if prozess is None or prozess.poll() is not None:
+        return
+    try:
+        prozess.terminate()
+        prozess.wait(timeout=zeit)
+    except subprocess.TimeoutExpired:
+        prozess.kill()
+        prozess.wait(timeout=zeit)
+    except ProcessLookupError:
+        pass
+
+
+# --- the X server ---------------------------------------------------------------------------------------------
+
+
+class VirtuelleAnzeige:
+    """An Xvfb that picks a free display number itself and reports it on a pipe (-displayfd). It does not reset
+    when its last client leaves (-noreset): between two runs of the program it stays ready for the next."""
+
+    def __init__(self, ordner):
+        self.ordner = ordner
+        self.prozess = None
+        self.name = None
+
+    def starten(self):
+        lesen, schreiben = os.pipe()
+        log = open(os.path.join(self.ordner, "xvfb.log"), "wb")
+        try:
+            self.prozess = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", BILDSCHIRM, "-nolisten", "tcp",
+                 "-noreset"],
+                pass_fds=(schreiben,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=_mit_dem_test_enden)
+        finally:
+            os.close(schreiben)
+            log.close()
+        try:
+            nummer = b""
+            ende = time.monotonic() + FENSTER_ZEIT
+            os.set_blocking(lesen, False)
+            while not nummer.endswith(b"\n"):
+                if self.prozess.poll() is not None:
+                    raise E2eFehler("Xvfb endete beim Start:\n" + self.log())
+                if time.monotonic() > ende:
+                    raise Zeitueberschreitung("Xvfb meldete keine Anzeige")
+                try:
+                    stueck = os.read(lesen, 64)
+                except BlockingIOError:
+                    time.sleep(0.02)
+                    continue
+                if not stueck:
+                    raise E2eFehler("Xvfb schloss die Anzeige-Meldung:\n" + self.log())
+                nummer += stueck
+        finally:
+            os.close(lesen)
+        self.name = ":" + nummer.decode().strip()
+
+    def log(self):
+        try:
+            with open(os.path.join(self.ordner, "xvfb.log"), encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def beenden(self):
+        prozess_beenden(self.prozess)
+
+
+# --- places of the controls ------------------------------------------------------------------------------------
+
+# Design places of the controls in their containers, in twips: container, left, top, width, height.
+# The containers are "innen" (the window's area below the menu bar), "Frame6Farbe" (the colour editor panel)
+# and "Picture1" (the side panel); where the layout moves a control, `Orte` computes it.
+STEUERELEMENTE = {
+    "Text8": ("Frame6Farbe", 1035, 45, 1275, 390),
+    "Text5": ("Frame6Farbe", 1035, 810, 1236, 345),
+    "Farbprobe": ("Frame6Farbe", 135, 3600, 510, 510),
+    "Image6": ("Frame6Farbe", 360, 5400, 480, 480),
+    "OK": ("Frame6Farbe", 2385, 5175, 1800, 750),
+    # The layout gives OKB the rectangle of OK and PfeilB that of Pfeil.
+    "OKB": ("Frame6Farbe", 2385, 5175, 1800, 750),
+    "Label1": ("Frame6Farbe", 1035, 5760, 1230, 225),
+    "Pfeil": ("Frame6Farbe", 4185, 45, 450, 450),
+    "PfeilB": ("Frame6Farbe", 4185, 45, 450, 450),
+    "Label7": ("Frame6Farbe", 2430, 90, 1830, 240),
+}
+
+# Layout constants of the window (twips and pixels), as the program uses them.
+BILD11_BREITE = 4995  # Image11, the left background strip; the margins are 2 % of it
+PICTURE1_LINKS = 5040
+STATUSLEISTE_PX = 22  # 330 twips
+SEITENRAHMEN_PX = 8  # the window's widths count this frame around the inner area
+BREITE_EINGEFAHREN = 5100
+BREITE_AUSGEFAHREN = 12200
+EXIT_SYMBOL = 480  # FrameFarbeAus: width and height
+# Back colour of the colour editor panel; found on the screen it anchors every place.
+EDITOR_HINTERGRUND = (31, 11, 143)
+
+
+def fensterbreite_px(twips):
+    """The X window's width in pixels for a window width in twips."""
+    return pixel(twips) - SEITENRAHMEN_PX
+
+
+SCHMAL = fensterbreite_px(BREITE_EINGEFAHREN)
+BREIT = fensterbreite_px(BREITE_AUSGEFAHREN)
+WEISS = (255, 255, 255)
+
+
+class Orte:
+    """Screen places (pixels) of named controls, from the window's geometry and the controls' twips.
+
+    The window is read with xdotool; the height of the menu bar (which depends on the font) is found from the
+    place where the colour editor panel begins on the screen. Made right after each start: places that hang
+    on the start width (the exit symbol) are taken from the window as it was then.
+    """
+
+    def __init__(self, fenster, bild):
+        self.x, self.y, self.breite, self.hoehe = fenster
+        self.menue = self._menuehoehe(bild)
+
+    def innen_hoehe_px(self, menue=None):
+        return self.hoehe - (self.menue if menue is None else menue) - STATUSLEISTE_PX
+
+    def _rand_px(self, innen_hoehe_px):
+        """Margins of the panels inside the inner area: 2 % of Image11 (its width stays, its height follows)."""
+        mx = BILD11_BREITE / 100 * 2
+        my = innen_hoehe_px * TWIPS_PRO_PIXEL / 100 * 2
+        return mx, my
+
+    def _menuehoehe(self, bild):
+        mx, _ = self._rand_px(0)
+        spalte = self.x + pixel(mx) + 2
+        oben = None
+        for y in range(self.y, self.y + min(self.hoehe, 200)):
+            if bild.getpixel((spalte, y))[:3] == EDITOR_HINTERGRUND:
+                oben = y - self.y
+                break
+        if oben is None:
+            raise E2eFehler("der Farbeditor (Frame6Farbe) ist auf dem Bildschirm nicht zu finden")
+        for menue in range(0, oben + 1):
+            _, my = self._rand_px(self.hoehe - menue - STATUSLEISTE_PX)
+            if menue + pixel(my) == oben:
+                return menue
+        raise E2eFehler(f"Frame6Farbe beginnt {oben} px unter dem Fensterrand; das passt zu keinem Menü")
+
+    def container(self, name):
+        """Top left corner of a container on the screen."""
+        innen = (self.x, self.y + self.menue)
+        mx, my = self._rand_px(self.innen_hoehe_px())
+        if name == "innen":
+            return innen
+        if name == "Frame6Farbe":
+            return innen[0] + pixel(mx), innen[1] + pixel(my)
+        if name == "Picture1":
+            return innen[0] + pixel(PICTURE1_LINKS), innen[1] + pixel(my)
+        raise KeyError(name)
+
+    def rechteck_twips(self, name):
+        """Container and rectangle in twips of a named control, also those the layout places."""
+        if name in STEUERELEMENTE:
+            return STEUERELEMENTE[name]
+        if name.startswith("Topf(") and name.endswith(")"):
+            return self._topf(int(name[5:-1]))
+        if name in ("FrameFarbeAus", "FrameFarbeAusB"):
+            return self._exit_symbol()
+        if name == "Frame6Farbe":
+            mx, my = self._rand_px(self.innen_hoehe_px())
+            return ("Frame6Farbe", 0, 0, BILD11_BREITE - 2 * mx, self.innen_hoehe_px() * TWIPS_PRO_PIXEL - 2 * my)
+        raise KeyError(name)
+
+    def _topf(self, n, anzahl=10):
+        """Colour pot n of `anzahl`: a column beside the pot buttons, one row each over the side panel."""
+        mx, my = self._rand_px(self.innen_hoehe_px())
+        panel_hoehe = self.innen_hoehe_px() * TWIPS_PRO_PIXEL - 2 * my
+        h = (panel_hoehe - 60) / anzahl
+        return ("Picture1", 550, n * h, 550, h)
+
+    def _exit_symbol(self):
+        """The exit symbol: at the bottom of the colour editor panel, at the right edge of the inner width the
+        window had at its first layout (the start width), but never beyond the panel."""
+        mx, my = self._rand_px(self.innen_hoehe_px())
+        panel_breite = BILD11_BREITE - 2 * mx
+        # The inner width is the window's outer width less the frame, that is the X window's width.
+        breite_anfang = self.breite * TWIPS_PRO_PIXEL
+        links = min(breite_anfang - 2 * mx - EXIT_SYMBOL, panel_breite - EXIT_SYMBOL)
+        hoehe = self.innen_hoehe_px() * TWIPS_PRO_PIXEL
+        return ("Frame6Farbe", links, hoehe - 2 * my - EXIT_SYMBOL, EXIT_SYMBOL, EXIT_SYMBOL)
+
+    def rechteck(self, name):
+        """Rectangle of a named control on the screen: left, top, width, height in pixels."""
+        container, links, oben, breite, hoehe = self.rechteck_twips(name)
+        cx, cy = self.container(container)
+        return cx + pixel(links), cy + pixel(oben), pixel(breite), pixel(hoehe)
+
+    def punkt(self, name, dx=None, dy=None):
+        """A point of a control: by default its centre; dx, dy in pixels from its top left corner."""
+        links, oben, breite, hoehe = self.rechteck(name)
+        return links + (breite // 2 if dx is None else dx), oben + (hoehe // 2 if dy is None else dy)
+
+
+# --- the program -----------------------------------------------------------------------------------------------
+
+
+class TintoraLauf:
+    """One case's world: an X server, a folder with HOME, XDG folders and a copy of the program."""
+
+    def __init__(self, programm):
+        self.ordner = tempfile.mkdtemp(prefix="tintora-e2e-")
+        self.programm = os.path.join(self.ordner, "programm", "Tintora")
+        os.makedirs(os.path.dirname(self.programm))
+        shutil.copy2(programm, self.programm)
+        self.umgebung = dict(os.environ)
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"):
+            pfad = os.path.join(self.ordner, name.lower())
+            os.makedirs(pfad, mode=0o700)
+            self.umgebung[name] = pfad
+        for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY", "SESSION_MANAGER"):
+            self.umgebung.pop(name, None)
+        self.umgebung["QT_QPA_PLATFORM"] = "xcb"
+        self.umgebung["NO_AT_BRIDGE"] = "1"
+        self.anzeige = VirtuelleAnzeige(self.ordner)
+        self.prozess = None
+        self.fenster_id = None
+        self.orte = None
+        self.laeufe = 0
+        self.hilfsprozesse = []
+
+    @property
+    def einstellungsdatei(self):
+        return os.path.join(self.umgebung["XDG_CONFIG_HOME"], "Tintora", "Tintora.ini")
+
+    def programm_log(self):
+        try:
+            with open(os.path.join(self.ordner, f"tintora-{self.laeufe}.log"), encoding="utf-8",
+                      errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    # --- tools ---------------------------------------------------------------------------------------------
+
+    def werkzeug(self, *argumente, eingabe=None):
+        """Runs an X tool on this case's display and gives its output; a failure raises."""
+        try:
+            ergebnis = subprocess.run(list(argumente), env=self.umgebung, input=eingabe, capture_output=True,
+                                      timeout=WERKZEUG_ZEIT, check=False)
+        except subprocess.TimeoutExpired as fehler:
+            raise Zeitueberschreitung(f"{argumente[0]} antwortete nicht: {argumente}") from fehler
+        if ergebnis.returncode != 0:
+            raise E2eFehler(f"{argumente} endete mit {ergebnis.returncode}: "
+                            f"{ergebnis.stderr.decode(errors='replace')}")
+        return ergebnis.stdout.decode(errors="replace")
+
+    def xdotool(self, *argumente):
+        return self.werkzeug("xdotool", *argumente)
+
+    # --- start and end -------------------------------------------------------------------------------------
+
+    def starten(self):
+        """Starts the X server (once) and the program, and waits until its window is shown and drawn."""
+        if self.anzeige.prozess is None:
+            self.anzeige.starten()
+            self.umgebung["DISPLAY"] = self.anzeige.name
+        self.laeufe += 1
+        log = open(os.path.join(self.ordner, f"tintora-{self.laeufe}.log"), "wb")
+        try:
+            self.prozess = subprocess.Popen([self.programm], cwd=self.ordner, env=self.umgebung,
+                                            stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                            preexec_fn=_mit_dem_test_enden)
+        finally:
+            log.close()
+        self.fenster_id = warte_bis(self._fenster_suchen, FENSTER_ZEIT, "das Fenster von Tintora erscheint")
+        # The window is drawn once the colour editor panel can be found on the screen.
+        self.orte = warte_bis(self._orte_lesen, FENSTER_ZEIT, "das Fenster ist gezeichnet")
+        self.xdotool("windowfocus", self.fenster_id)
+
+    def _fenster_suchen(self):
+        if self.prozess.poll() is not None:
+            raise E2eFehler(f"Tintora endete beim Start mit {self.prozess.returncode}:\n{self.programm_log()}")
+        try:
+            ausgabe = self.xdotool("search", "--onlyvisible", "--pid", str(self.prozess.pid), "--name",
+                                   FENSTERTITEL)
+        except E2eFehler:
+            return None  # nothing found yet: xdotool search ends with 1
+        ids = ausgabe.split()
+        return ids[0] if ids else None
+
+    def _orte_lesen(self):
+        try:
+            return Orte(self.fenstergeometrie(), self.bildschirm())
+        except E2eFehler:
+            return None
+
+    def fenstergeometrie(self):
+        """Left, top, width, height of the program's window in pixels."""
+        werte = {}
+        for zeile in self.xdotool("getwindowgeometry", "--shell", self.fenster_id).splitlines():
+            name, _, wert = zeile.partition("=")
+            werte[name] = wert
+        return int(werte["X"]), int(werte["Y"]), int(werte["WIDTH"]), int(werte["HEIGHT"])
+
+    def fensterbreite(self):
+        return self.fenstergeometrie()[2]
+
+    def warten_auf_ende(self, zeit=ENDE_ZEIT):
+        """Waits until the program has ended by itself and gives its exit status."""
+        try:
+            return self.prozess.wait(timeout=zeit)
+        except subprocess.TimeoutExpired as fehler:
+            raise Zeitueberschreitung(f"Tintora endete nicht binnen {zeit} s") from fehler
+
+    def breite_bis(self, erreicht, zeit=5):
+        """Reads the window's width until `erreicht(breite)` holds or `zeit` seconds have passed."""
+        return lies_bis(self.fensterbreite, erreicht, zeit, schritt=0.01)
+
+    def einstellungen(self):
+        """The program's settings file as text (empty when there is none yet)."""
+        try:
+            with open(self.einstellungsdatei, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def beenden_mit_symbol(self):
+        """Ends the program as a user does: points at the exit symbol, then clicks the active one."""
+        self.zeige_auf("FrameFarbeAus")
+        time.sleep(0.2)
+        self.klicke("FrameFarbeAusB")
+        return self.warten_auf_ende()
+
+    def aufraeumen(self):
+        for prozess in self.hilfsprozesse:
+            prozess_beenden(prozess)
+        prozess_beenden(self.prozess)
+        self.anzeige.beenden()
+        if os.environ.get("TINTORA_E2E_BEHALTEN"):
+            print(f"\nOrdner des Falls: {self.ordner}")
+        else:
+            shutil.rmtree(self.ordner, ignore_errors=True)
+
+    # --- pointer and keys ----------------------------------------------------------------------------------
+
+    def bewege(self, x, y):
+        self.xdotool("mousemove", str(x), str(y))
+
+    def zeige_auf(self, name, dx=None, dy=None):
+        """Moves the pointer onto a control; a second small move makes sure the control sees a move."""
+        x, y = self.orte.punkt(name, dx, dy)
+        self.bewege(x - 1, y)
+        self.bewege(x, y)
+
+    def klicke_bei(self, x, y, knopf=1):
+        self.xdotool("mousemove", str(x), str(y), "click", str(knopf))
+
+    def klicke(self, name, dx=None, dy=None, knopf=1):
+        """Clicks a named control, at its centre or at dx, dy pixels from its top left corner."""
+        self.klicke_bei(*self.orte.punkt(name, dx, dy), knopf=knopf)
+
+    def zeiger_weg(self):
+        """Moves the pointer off the window, so no hover picture or tooltip covers what is read."""
+        self.bewege(1270, 1010)
+
+    def tippe_in(self, name, text):
+        """Clicks into a text field, selects its text and types `text` over it."""
+        self.klicke(name)
+        self.xdotool("key", "--clearmodifiers", "ctrl+a")
+        self.xdotool("type", "--delay", "20", text)
+
+    # --- screen and clipboard ------------------------------------------------------------------------------
+
+    def bildschirm(self, bereich=None):
+        """A picture of the screen (or of left, top, right, bottom of it), RGB."""
+        try:
+            return ImageGrab.grab(bbox=bereich, xdisplay=self.anzeige.name).convert("RGB")
+        except OSError as fehler:
+            raise E2eFehler(f"der Bildschirm ließ sich nicht lesen: {fehler}") from fehler
+
+    def farben_in(self, name, rand=None):
+        """The set of colours in the middle of a control: a square of `rand` pixels around its centre
+        (by default a third of its smaller side)."""
+        links, oben, breite, hoehe = self.orte.rechteck(name)
+        r = rand if rand is not None else max(1, min(breite, hoehe) // 6)
+        mx, my = links + breite // 2, oben + hoehe // 2
+        bild = self.bildschirm((mx - r, my - r, mx + r + 1, my + r + 1))
+        return set(bild.getdata())
+
+    def zwischenablage(self):
+        """The text on the X clipboard (the empty text when it holds none)."""
+        try:
+            return self.werkzeug("xclip", "-o", "-selection", "clipboard")
+        except E2eFehler:
+            return ""
+
+    def zwischenablage_setzen(self, text):
+        """Puts a text on the clipboard; xclip keeps serving it until another program takes the clipboard."""
+        prozess = subprocess.Popen(["xclip", "-i", "-quiet", "-selection", "clipboard"], env=self.umgebung,
+                                   stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   preexec_fn=_mit_dem_test_enden)
+        self.hilfsprozesse.append(prozess)
+        prozess.stdin.write(text.encode())
+        prozess.stdin.close()
+        warte_bis(lambda: self.zwischenablage() == text, WERKZEUG_ZEIT, "xclip hält den Text")
+
+
+def hex_farbe(code):
+    """"1E90FF" -> (30, 144, 255)"""
+    return tuple(int(code[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def programmpfad():
+    pfad = os.environ.get("TINTORA_PROGRAMM")
+    if not pfad:
+        pfad = os.path.join(os.path.dirname(__file__), "..", "..", "build", "release", "Tintora")
+    return os.path.abspath(pfad)
+
+
+def _alarm(signum, frame):
+    raise Zeitueberschreitung(f"der Fall dauerte länger als {FALL_ZEIT} s")
+
+
+class TintoraFall(unittest.TestCase):
+    """Base of the cases: starts the program in a world of its own and cleans up on every way out."""
+
+    def setUp(self):
+        programm = programmpfad()
+        if not os.access(programm, os.X_OK):
+            self.fail(f"das Programm fehlt: {programm} (TINTORA_PROGRAMM setzen oder build/release bauen)")
+        for werkzeug in ("Xvfb", "xdotool", "xclip"):
+            if shutil.which(werkzeug) is None:
+                self.fail(f"{werkzeug} fehlt: scripts/install-deps.sh installiert es")
+        self.lauf = TintoraLauf(programm)
+        self.addCleanup(self.lauf.aufraeumen)
+        # Cleanups run last in, first out: the alarm is off before the processes are ended.
+        alt = signal.signal(signal.SIGALRM, _alarm)
+        self.addCleanup(signal.signal, signal.SIGALRM, alt)
+        self.addCleanup(signal.alarm, 0)
+        signal.alarm(FALL_ZEIT)
+        self.lauf.starten()
+
+    def neu_starten(self):
+        """Ends the program as a user does and starts it again with the same HOME, folders and display."""
+        status = self.lauf.beenden_mit_symbol()
+        self.assertEqual(status, 0, "Tintora endete nicht sauber:\n" + self.lauf.programm_log())
+        self.lauf.starten()
+
+    def assertNurFarbe(self, name, farbe, rand=None):
+        farben = self.lauf.farben_in(name, rand)
+        self.assertEqual(farben, {farbe}, f"{name} zeigt nicht genau die Farbe {farbe}")
