@@ -19,6 +19,8 @@ set(TINTORA_CORE_SOURCES
 set(TINTORA_UI_SOURCES
   ${S}/system/platform.h
   ${S}/system/qt_platform.cpp
+  ${S}/system/ini_text.cpp
+  ${S}/system/einstellungsspeicher.cpp
   ${S}/system/einstellungen.cpp
   ${S}/system/fensterposition.cpp
   ${S}/system/schaltertoene.cpp

@@ -1,6 +1,7 @@
 #include "system/qt_platform.h"
 
 #include "system/einstellungen_schluessel.h"
+#include "system/einstellungsspeicher.h"
 #include "system/toene.h"
 #include "window/steuerelemente.h"
 
@@ -17,9 +18,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace tintora {
@@ -28,16 +29,23 @@ namespace {
 const QString Titel = QString::fromUtf8(schluessel::Anwendung.data(), schluessel::Anwendung.size());
 const QString Gruppe = QString::fromUtf8(schluessel::Abschnitt.data(), schluessel::Abschnitt.size());
 
-QString vollerSchluessel(const QString& schluessel) {
-    return Gruppe + QLatin1Char('/') + schluessel;
+// Where QSettings keeps the INI file of application "Tintora" for the user: ~/.config/Tintora/Tintora.ini.
+QString benutzerDatei() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(Titel + QLatin1Char('/') + Titel + QStringLiteral(".ini"));
 }
 } // namespace
 
-QtPlatform::QtPlatform(const QString& iniPfad) {
-    if (iniPfad.isEmpty())
-        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, Titel, Titel);
-    else
-        settings_ = std::make_unique<QSettings>(iniPfad, QSettings::IniFormat);
+QtPlatform::QtPlatform(const QString& iniPfad, std::function<void(const QString&)> speicherHinweis) {
+    if (!speicherHinweis) {
+        // Saving happens inside the action that changes a value; the box waits until that action is done.
+        speicherHinweis = [this](const QString& text) {
+            QTimer::singleShot(0, this,
+                               [this, text] { meldung(text, Knoepfe::Ok, Symbol::Warnung, 0, QString()); });
+        };
+    }
+    speicher_ = std::make_unique<EinstellungsSpeicher>(iniPfad.isEmpty() ? benutzerDatei() : iniPfad,
+                                                       std::move(speicherHinweis));
     if (qApp)
         qApp->installEventFilter(this);
 }
@@ -48,30 +56,19 @@ QtPlatform::~QtPlatform() {
 }
 
 QString QtPlatform::einstellungsDatei() const {
-    return settings_->fileName();
+    return speicher_->datei();
 }
 
 QString QtPlatform::einstellungLesen(const QString& schluessel, const QString& standard) {
-    // A file that cannot be read or parsed gives the defaults: the program always comes up.
-    if (settings_->status() != QSettings::NoError)
-        return standard;
-    const QVariant wert = settings_->value(vollerSchluessel(schluessel));
-    if (!wert.isValid())
-        return standard;
-    // A hand-edited value with commas comes back as a list; it is still one text.
-    if (wert.typeId() == QMetaType::QStringList)
-        return wert.toStringList().join(QStringLiteral(", "));
-    return wert.toString();
+    return speicher_->lesen(Gruppe, schluessel).value_or(standard);
 }
 
 void QtPlatform::einstellungSpeichern(const QString& schluessel, const QString& wert) {
-    settings_->setValue(vollerSchluessel(schluessel), wert);
-    settings_->sync();
+    speicher_->speichern(Gruppe, schluessel, wert);
 }
 
 void QtPlatform::einstellungenLoeschen() {
-    settings_->clear();
-    settings_->sync();
+    speicher_->allesLoeschen();
 }
 
 Platform::Antwort QtPlatform::meldung(const QString& text, Knoepfe knoepfe, Symbol symbol, int standardKnopf,
