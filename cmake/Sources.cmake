@@ -21,6 +21,7 @@ set(TINTORA_UI_SOURCES
   ${S}/system/qt_platform.cpp
   ${S}/system/ini_text.cpp
   ${S}/system/einstellungsspeicher.cpp
+  ${S}/system/qt_texte.cpp
   ${S}/system/einstellungen.cpp
   ${S}/system/fensterposition.cpp
   ${S}/system/schaltertoene.cpp
