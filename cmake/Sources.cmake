@@ -22,6 +22,7 @@ set(TINTORA_UI_SOURCES
   ${S}/system/ini_text.cpp
   ${S}/system/einstellungsspeicher.cpp
   ${S}/system/qt_texte.cpp
+  ${S}/system/dialoge.cpp
   ${S}/system/einstellungen.cpp
   ${S}/system/fensterposition.cpp
   ${S}/system/schaltertoene.cpp

@@ -1,5 +1,6 @@
 #include "system/qt_platform.h"
 
+#include "system/dialoge.h"
 #include "system/einstellungen_schluessel.h"
 #include "system/einstellungsspeicher.h"
 #include "system/toene.h"
@@ -14,8 +15,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QSoundEffect>
@@ -73,54 +72,10 @@ void QtPlatform::einstellungenLoeschen() {
 
 Platform::Antwort QtPlatform::meldung(const QString& text, Knoepfe knoepfe, Symbol symbol, int standardKnopf,
                                       const QString& titel) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(titel.isEmpty() ? Titel : titel);
-    box.setText(text);
-    switch (symbol) {
-    case Symbol::Keins:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case Symbol::Frage:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Symbol::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Symbol::Warnung:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Symbol::Kritisch:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    }
-    struct Knopf {
-        QMessageBox::StandardButton knopf;
-        Antwort antwort;
-    };
-    std::vector<Knopf> liste;
-    switch (knoepfe) {
-    case Knoepfe::Ok:
-        liste = {{QMessageBox::Ok, Antwort::Ok}};
-        break;
-    case Knoepfe::OkAbbrechen:
-        liste = {{QMessageBox::Ok, Antwort::Ok}, {QMessageBox::Cancel, Antwort::Abbrechen}};
-        break;
-    case Knoepfe::JaNein:
-        liste = {{QMessageBox::Yes, Antwort::Ja}, {QMessageBox::No, Antwort::Nein}};
-        break;
-    case Knoepfe::JaNeinAbbrechen:
-        liste = {{QMessageBox::Yes, Antwort::Ja},
-                 {QMessageBox::No, Antwort::Nein},
-                 {QMessageBox::Cancel, Antwort::Abbrechen}};
-        break;
-    }
-    QMessageBox::StandardButtons alle;
-    for (const auto& k : liste)
-        alle |= k.knopf;
-    box.setStandardButtons(alle);
-    if (standardKnopf >= 0 && standardKnopf < static_cast<int>(liste.size()))
-        box.setDefaultButton(liste[static_cast<std::size_t>(standardKnopf)].knopf);
-    const int ergebnis = box.exec();
+    const auto box = meldungsBoxBauen(QApplication::activeWindow(), text, knoepfe, symbol, standardKnopf,
+                                      titel.isEmpty() ? Titel : titel);
+    const int ergebnis = box->exec();
+    const std::vector<MeldungsKnopf> liste = meldungsKnoepfe(knoepfe);
     for (const auto& k : liste)
         if (ergebnis == k.knopf)
             return k.antwort;
@@ -130,10 +85,9 @@ Platform::Antwort QtPlatform::meldung(const QString& text, Knoepfe knoepfe, Symb
 }
 
 QString QtPlatform::eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titel.isEmpty() ? Titel : titel,
-                                               aufforderung, QLineEdit::Normal, vorgabe, &ok);
-    return ok ? text : QString();
+    const auto dialog = eingabeDialogBauen(QApplication::activeWindow(), aufforderung,
+                                           titel.isEmpty() ? Titel : titel, vorgabe);
+    return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
 }
 
 std::optional<QString> QtPlatform::dateiOeffnen(const QString& titel, const QString& filter,
