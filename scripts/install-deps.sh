@@ -12,6 +12,7 @@ PAKETE=(
     qt6-svg-dev        # the SVG icons
     qt6-multimedia-dev # the switch sounds (QSoundEffect); brings the GStreamer and FFmpeg media plugins
     libgl-dev          # Qt6::Gui's CMake package looks for OpenGL
+    qt6-translations-l10n # Qt's German texts (qtbase_de.qm): "Abbrechen" in the dialogs
     libgtest-dev
     libgmock-dev
     libbenchmark-dev

@@ -1,4 +1,5 @@
 #include "system/qt_platform.h"
+#include "system/qt_texte.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintora"));
     QApplication::setOrganizationName(QStringLiteral("Tintora"));
+    const auto qtTexte = tintora::deutscheQtTexteLaden(); // "Abbrechen" instead of "Cancel" in every dialog
 
     tintora::QtPlatform platform;
     tintora::Form1 form(platform);

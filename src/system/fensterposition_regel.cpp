@@ -27,6 +27,34 @@ void kanteZurueckholen(std::optional<float>& anfang, const std::optional<float>&
     }
 }
 
+// A tenth of the screen: how far a window may be larger than the screen, or its corner off the screen's
+// edge, and still stay as stored (a window saved just larger than the screen starts a little off its edges).
+float spielraum(float bildschirm) {
+    return bildschirm / 10.0f;
+}
+
+// A hand-edited size far beyond the screen would put the window, and its title bar, out of reach: such a size
+// becomes the screen's own; a size below 0 becomes 0 (the window then takes its smallest size).
+void groesseBegrenzen(std::optional<float>& groesse, float bildschirm) {
+    if (!groesse)
+        return;
+    if (*groesse < 0.0f)
+        groesse = 0.0f;
+    else if (*groesse > bildschirm + spielraum(bildschirm))
+        groesse = bildschirm;
+}
+
+// After the edge is pulled back: a corner more than the room above or left of the screen goes to the edge,
+// and one near or beyond the far edge keeps the room on the screen, so the title bar can be reached.
+void eckeBegrenzen(std::optional<float>& anfang, float bildschirm) {
+    if (!anfang)
+        return;
+    if (*anfang < -spielraum(bildschirm))
+        anfang = 0.0f;
+    else if (*anfang > bildschirm - spielraum(bildschirm))
+        anfang = bildschirm - spielraum(bildschirm);
+}
+
 Fensterziel berechnen(const GespeicherteFensterposition& gespeichert, float bildschirmBreite,
                       float bildschirmHoehe, const std::optional<Fensterrechteck>& bisher) {
     Fensterziel ziel;
@@ -58,8 +86,12 @@ Fensterziel berechnen(const GespeicherteFensterposition& gespeichert, float bild
         bisherBreite = bisher->breite;
         bisherHoehe = bisher->hoehe;
     }
+    groesseBegrenzen(ziel.breite, bildschirmBreite);
+    groesseBegrenzen(ziel.hoehe, bildschirmHoehe);
     kanteZurueckholen(ziel.links, ziel.breite, bisherLinks, bisherBreite, bildschirmBreite);
     kanteZurueckholen(ziel.oben, ziel.hoehe, bisherOben, bisherHoehe, bildschirmHoehe);
+    eckeBegrenzen(ziel.links, bildschirmBreite);
+    eckeBegrenzen(ziel.oben, bildschirmHoehe);
     return ziel;
 }
 

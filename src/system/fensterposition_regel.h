@@ -25,6 +25,10 @@ struct Fensterziel {
 };
 
 // The screen size is the whole primary screen in twips.
+// After the right and bottom edges are pulled back onto the screen, values far off the screen are brought
+// back: a width or height more than a tenth larger than the screen becomes the screen's (below 0: 0), and a
+// left or top edge more than a tenth of the screen above or left of it becomes 0, one less than a tenth from
+// the far edge is moved to a tenth from it. Within that tenth the stored values stay.
 // A stored value that does not convert is absent; when the right or bottom edge has to be checked and one of
 // its two values is absent, this form cannot know the window's own value and leaves that edge as it is.
 Fensterziel fensterzielBerechnen(const GespeicherteFensterposition& gespeichert, float bildschirmBreite,

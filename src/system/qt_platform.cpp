@@ -1,6 +1,8 @@
 #include "system/qt_platform.h"
 
+#include "system/dialoge.h"
 #include "system/einstellungen_schluessel.h"
+#include "system/einstellungsspeicher.h"
 #include "system/toene.h"
 #include "window/twips.h"
 
@@ -13,13 +15,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace tintora {
@@ -28,16 +28,23 @@ namespace {
 const QString Titel = QString::fromUtf8(schluessel::Anwendung.data(), schluessel::Anwendung.size());
 const QString Gruppe = QString::fromUtf8(schluessel::Abschnitt.data(), schluessel::Abschnitt.size());
 
-QString vollerSchluessel(const QString& schluessel) {
-    return Gruppe + QLatin1Char('/') + schluessel;
+// Where QSettings keeps the INI file of application "Tintora" for the user: ~/.config/Tintora/Tintora.ini.
+QString benutzerDatei() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(Titel + QLatin1Char('/') + Titel + QStringLiteral(".ini"));
 }
 } // namespace
 
-QtPlatform::QtPlatform(const QString& iniPfad) {
-    if (iniPfad.isEmpty())
-        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, Titel, Titel);
-    else
-        settings_ = std::make_unique<QSettings>(iniPfad, QSettings::IniFormat);
+QtPlatform::QtPlatform(const QString& iniPfad, std::function<void(const QString&)> speicherHinweis) {
+    if (!speicherHinweis) {
+        // Saving happens inside the action that changes a value; the box waits until that action is done.
+        speicherHinweis = [this](const QString& text) {
+            QTimer::singleShot(0, this,
+                               [this, text] { meldung(text, Knoepfe::Ok, Symbol::Warnung, 0, QString()); });
+        };
+    }
+    speicher_ = std::make_unique<EinstellungsSpeicher>(iniPfad.isEmpty() ? benutzerDatei() : iniPfad,
+                                                       std::move(speicherHinweis));
     if (qApp)
         qApp->installEventFilter(this);
 }
@@ -48,82 +55,27 @@ QtPlatform::~QtPlatform() {
 }
 
 QString QtPlatform::einstellungsDatei() const {
-    return settings_->fileName();
+    return speicher_->datei();
 }
 
 QString QtPlatform::einstellungLesen(const QString& schluessel, const QString& standard) {
-    // A file that cannot be read or parsed gives the defaults: the program always comes up.
-    if (settings_->status() != QSettings::NoError)
-        return standard;
-    const QVariant wert = settings_->value(vollerSchluessel(schluessel));
-    if (!wert.isValid())
-        return standard;
-    // A hand-edited value with commas comes back as a list; it is still one text.
-    if (wert.typeId() == QMetaType::QStringList)
-        return wert.toStringList().join(QStringLiteral(", "));
-    return wert.toString();
+    return speicher_->lesen(Gruppe, schluessel).value_or(standard);
 }
 
 void QtPlatform::einstellungSpeichern(const QString& schluessel, const QString& wert) {
-    settings_->setValue(vollerSchluessel(schluessel), wert);
-    settings_->sync();
+    speicher_->speichern(Gruppe, schluessel, wert);
 }
 
 void QtPlatform::einstellungenLoeschen() {
-    settings_->clear();
-    settings_->sync();
+    speicher_->allesLoeschen();
 }
 
 Platform::Antwort QtPlatform::meldung(const QString& text, Knoepfe knoepfe, Symbol symbol, int standardKnopf,
                                       const QString& titel) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(titel.isEmpty() ? Titel : titel);
-    box.setText(text);
-    switch (symbol) {
-    case Symbol::Keins:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case Symbol::Frage:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Symbol::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Symbol::Warnung:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Symbol::Kritisch:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    }
-    struct Knopf {
-        QMessageBox::StandardButton knopf;
-        Antwort antwort;
-    };
-    std::vector<Knopf> liste;
-    switch (knoepfe) {
-    case Knoepfe::Ok:
-        liste = {{QMessageBox::Ok, Antwort::Ok}};
-        break;
-    case Knoepfe::OkAbbrechen:
-        liste = {{QMessageBox::Ok, Antwort::Ok}, {QMessageBox::Cancel, Antwort::Abbrechen}};
-        break;
-    case Knoepfe::JaNein:
-        liste = {{QMessageBox::Yes, Antwort::Ja}, {QMessageBox::No, Antwort::Nein}};
-        break;
-    case Knoepfe::JaNeinAbbrechen:
-        liste = {{QMessageBox::Yes, Antwort::Ja},
-                 {QMessageBox::No, Antwort::Nein},
-                 {QMessageBox::Cancel, Antwort::Abbrechen}};
-        break;
-    }
-    QMessageBox::StandardButtons alle;
-    for (const auto& k : liste)
-        alle |= k.knopf;
-    box.setStandardButtons(alle);
-    if (standardKnopf >= 0 && standardKnopf < static_cast<int>(liste.size()))
-        box.setDefaultButton(liste[static_cast<std::size_t>(standardKnopf)].knopf);
-    const int ergebnis = box.exec();
+    const auto box = meldungsBoxBauen(QApplication::activeWindow(), text, knoepfe, symbol, standardKnopf,
+                                      titel.isEmpty() ? Titel : titel);
+    const int ergebnis = box->exec();
+    const std::vector<MeldungsKnopf> liste = meldungsKnoepfe(knoepfe);
     for (const auto& k : liste)
         if (ergebnis == k.knopf)
             return k.antwort;
@@ -133,10 +85,9 @@ Platform::Antwort QtPlatform::meldung(const QString& text, Knoepfe knoepfe, Symb
 }
 
 QString QtPlatform::eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titel.isEmpty() ? Titel : titel,
-                                               aufforderung, QLineEdit::Normal, vorgabe, &ok);
-    return ok ? text : QString();
+    const auto dialog = eingabeDialogBauen(QApplication::activeWindow(), aufforderung,
+                                           titel.isEmpty() ? Titel : titel, vorgabe);
+    return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
 }
 
 std::optional<QString> QtPlatform::dateiOeffnen(const QString& titel, const QString& filter,

@@ -1,20 +1,25 @@
 #pragma once
-// The real platform: QSettings (INI), Qt's dialogs, sound effects, desktop services and D-Bus.
+// The real platform: the INI settings file, Qt's dialogs, sound effects, desktop services and D-Bus.
 #include "system/platform.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
-class QSettings;
 class QSoundEffect;
 
 namespace tintora {
+
+class EinstellungsSpeicher;
 
 class QtPlatform : public QObject, public Platform {
     Q_OBJECT
 public:
     // With an empty path the per-user store of application "Tintora" is used; tests pass a file of their own.
-    explicit QtPlatform(const QString& iniPfad = {});
+    // `speicherHinweis` is told once per run, in German, when the settings file cannot be written; without
+    // one the notice appears in a message box once the current action has finished.
+    explicit QtPlatform(const QString& iniPfad = {},
+                        std::function<void(const QString&)> speicherHinweis = {});
     ~QtPlatform() override;
 
     QString einstellungLesen(const QString& schluessel, const QString& standard) override;
@@ -47,7 +52,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<EinstellungsSpeicher> speicher_;
     std::unique_ptr<QSoundEffect> ton_;
     bool eingabeSeitLetzterFrage_ = false;
 };

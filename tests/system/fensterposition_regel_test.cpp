@@ -105,6 +105,47 @@ TEST(Fensterziel, RaenderWerdenAufDenBildschirmZurueckgeholt) {
     }
 }
 
+// Hand-edited values far off the screen: a size more than a tenth larger than the screen becomes the screen's
+// size, and a corner more than a tenth of the screen off its edge comes back, so the title bar can be
+// reached. A window up to a tenth larger, and a corner up to a tenth off, stay as stored.
+TEST(Fensterziel, UnsinnigeWerteKommenAufDenBildschirm) {
+    const struct {
+        const char *links, *oben, *breite, *hoehe;
+        float erwLinks, erwOben, erwBreite, erwHoehe;
+    } faelle[] = {
+        {"100", "200", "1e9", "8600", 0, 200, 28800, 8600},
+        {"100", "200", "5100", "1e9", 100, 0, 5100, 16200},
+        {"1e9", "1e9", "1e9", "1e9", 0, 0, 28800, 16200},
+        {"100", "200", "3e38", "-3e38", 0, 200, 28800, 0},
+        {"100", "-1e9", "5100", "8600", 100, 0, 5100, 8600},
+        {"100", "-1621", "5100", "8600", 100, 0, 5100, 8600},
+        {"100", "200", "-1e9", "-5", 100, 200, 0, 0},
+        // the largest window that keeps its size, and one just beyond it
+        {"0", "0", "31680", "17820", -2880, -1620, 31680, 17820},
+        {"0", "0", "31681", "17821", 0, 0, 28800, 16200},
+        // a top just a tenth of the screen above it stays
+        {"100", "-1620", "5100", "8600", 100, -1620, 5100, 8600},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.links) + "," + f.oben + "," + f.breite + "," + f.hoehe);
+        const Fensterziel ziel = fensterzielBerechnen(eingeschaltet(f.links, f.oben, f.breite, f.hoehe),
+                                                      BildschirmBreite, BildschirmHoehe);
+        EXPECT_EQ(ziel.zustand, Zustand::Unveraendert);
+        erwarteRechteck(ziel, f.erwLinks, f.erwOben, f.erwBreite, f.erwHoehe);
+    }
+    // A corner whose window size is unknown keeps a tenth of the screen beside and below it.
+    const Fensterziel ziel =
+        fensterzielBerechnen(eingeschaltet("1e9", "1e9", "x", "y"), BildschirmBreite, BildschirmHoehe);
+    ASSERT_TRUE(ziel.links && ziel.oben);
+    EXPECT_FLOAT_EQ(*ziel.links, 25920);
+    EXPECT_FLOAT_EQ(*ziel.oben, 14580);
+    // A stored left edge far below 0 still means a maximized window.
+    EXPECT_EQ(
+        fensterzielBerechnen(eingeschaltet("-1e9", "1e9", "1e9", "1e9"), BildschirmBreite, BildschirmHoehe)
+            .zustand,
+        Zustand::Maximiert);
+}
+
 TEST(Fensterziel, WertOhneZahlBleibtAus) {
     const Fensterziel ziel =
         fensterzielBerechnen(eingeschaltet("100", "abc", "", "7000x"), BildschirmBreite, BildschirmHoehe);
@@ -134,9 +175,9 @@ TEST(Fensterziel, DezimalkommaWirdGelesen) {
 TEST(Fensterziel, OhneBisherigesRechteckBleibtEineUnbekannteKanteStehen) {
     // The width does not convert, so whether the right edge sticks out is unknown: left stays as stored.
     const Fensterziel ziel =
-        fensterzielBerechnen(eingeschaltet("28000", "16000", "x", "8600"), BildschirmBreite, BildschirmHoehe);
+        fensterzielBerechnen(eingeschaltet("25000", "16000", "x", "8600"), BildschirmBreite, BildschirmHoehe);
     ASSERT_TRUE(ziel.links && ziel.oben);
-    EXPECT_FLOAT_EQ(*ziel.links, 28000);
+    EXPECT_FLOAT_EQ(*ziel.links, 25000);
     EXPECT_FALSE(ziel.breite);
     EXPECT_FLOAT_EQ(*ziel.oben, 7600);
 }

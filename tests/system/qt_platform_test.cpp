@@ -1,9 +1,12 @@
 // The real platform's settings store and input probe.
+#include "support/form1_fixture.h"
 #include "system/qt_platform.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -46,26 +49,114 @@ TEST_F(QtPlatformTest, AllesLoeschenEntferntJedenSchluessel) {
     EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlFarben"), QStringLiteral("10")), "10");
 }
 
-TEST_F(QtPlatformTest, KaputteOderUnlesbareDateiGibtDieVorgaben) {
-    const QByteArray kaputt[] = {
-        QByteArray("\x00\xff\xfe[[[Optionen\n=\n\x01\x02", 14),
-        QByteArray("[Optionen]\nTopf0=\"unterminated\n"),
-        QByteArray(100000, '['),
+// A file with one damaged line between good ones: that line may be lost, no other key is.
+TEST_F(QtPlatformTest, BeschaedigteZeileKostetNurSichSelbst) {
+    const struct {
+        const char* name;
+        QByteArray zeile;
+    } faelle[] = {
+        {"Binärmüll", QByteArray("\x00\xff\xfe[[[Optionen\x01\x02=\x03", 17)},
+        {"offenes Anführungszeichen", QByteArray("Bild0=\"/home/ich/Bilder/a b.bmp")},
+        {"Abschnitt ohne Klammer", QByteArray("[Farben")},
+        {"sehr lange Zeile", QByteArray(100000, '[')},
+        {"sehr langer Wert", QByteArray("Bild1=") + QByteArray(200000, 'x')},
+        {"Schlüssel ohne =", QByteArray("Topf9")},
+        {"Gleichheitszeichen ohne Schlüssel", QByteArray("=5")},
+        {"Backslash am Zeilenende", QByteArray("Bild2=C:\\Bilder\\")},
+        {"Latin-1", QByteArray("Bild3=Gr\xfc\xdf"
+                               "e.bmp")},
+        {"UTF-8", QByteArray("Bild3=Grüße.bmp")},
+        {"Nullbyte im Wert", QByteArray("Bild4=a\x00"
+                                        "b",
+                                        9)},
     };
-    for (const QByteArray& inhalt : kaputt) {
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
         QFile datei(ini());
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write(inhalt);
+        datei.write("[Optionen]\r\nAnzahlFarben=5\r\nSchaltert%F6ne=0\r\n" + f.zeile +
+                    "\r\nTopf3=255\r\nTextbeispiel=\"Hallo, Welt\"\r\n");
+        datei.close();
+        const auto erwarteAlleWerte = [](QtPlatform& p) {
+            EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlFarben"), QStringLiteral("10")), "5");
+            EXPECT_EQ(p.einstellungLesen(QStringLiteral("Schaltertöne"), QStringLiteral("1")), "0");
+            EXPECT_EQ(p.einstellungLesen(QStringLiteral("Topf3"), QStringLiteral("16777215")), "255");
+            EXPECT_EQ(p.einstellungLesen(QStringLiteral("Textbeispiel"), {}), "Hallo, Welt");
+        };
+        {
+            QtPlatform p(ini());
+            erwarteAlleWerte(p);
+            p.einstellungSpeichern(QStringLiteral("AnzahlBilder"), QStringLiteral("7"));
+            p.einstellungSpeichern(QStringLiteral("Schaltertöne"), QStringLiteral("1"));
+            EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlBilder"), QStringLiteral("10")), "7");
+            EXPECT_EQ(p.einstellungLesen(QStringLiteral("Schaltertöne"), QStringLiteral("0")), "1");
+        }
+        // After the file was written again, the next start still has every key.
+        QtPlatform p(ini());
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlFarben"), QStringLiteral("10")), "5");
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("Topf3"), QStringLiteral("16777215")), "255");
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("Textbeispiel"), {}), "Hallo, Welt");
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlBilder"), QStringLiteral("10")), "7");
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("Schaltertöne"), QStringLiteral("0")), "1");
+    }
+}
+
+// A damaged line that still has a readable value keeps it.
+TEST_F(QtPlatformTest, LesbarerWertEinerBeschaedigtenZeileBleibt) {
+    const struct {
+        QByteArray zeile;
+        const char* erwartet;
+    } faelle[] = {
+        {QByteArray("Bild3=Gr\xfc\xdf"
+                    "e.bmp"),
+         "Grüße.bmp"},
+        {QByteArray("Bild3=\"/home/ich/a b.bmp"), "/home/ich/a b.bmp"},
+        {QByteArray("Bild3=C:\\Bilder\\"), "C:\\Bilder\\"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.erwartet);
+        QFile datei(ini());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write("[Optionen]\n" + f.zeile + "\nTopf3=255\n");
         datei.close();
         QtPlatform p(ini());
-        EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlFarben"), QStringLiteral("10")), "10");
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("Bild3"), {}), QString::fromUtf8(f.erwartet));
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("Topf3"), {}), "255");
     }
-    // A folder where the file should be cannot be read at all.
+}
+
+// Files that hold nothing readable: every key gives its default, and what is saved reads back.
+TEST_F(QtPlatformTest, LeereOderUnlesbareDateiGibtDieVorgabenUndNimmtNeueWerte) {
     QTemporaryDir anderer;
-    const QString ordnerStattDatei = anderer.filePath(QStringLiteral("Tintora.ini"));
+    const QString ordnerStattDatei = anderer.filePath(QStringLiteral("Ordner.ini"));
     ASSERT_TRUE(QDir().mkpath(ordnerStattDatei));
-    QtPlatform p(ordnerStattDatei);
-    EXPECT_EQ(p.einstellungLesen(QStringLiteral("Schaltertöne"), QStringLiteral("1")), "1");
+    const QString leer = anderer.filePath(QStringLiteral("Leer.ini"));
+    QFile(leer).open(QIODevice::WriteOnly);
+    for (const QString& pfad : {leer, ordnerStattDatei}) {
+        SCOPED_TRACE(pfad.toStdString());
+        QtPlatform p(pfad);
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("Schaltertöne"), QStringLiteral("1")), "1");
+        p.einstellungSpeichern(QStringLiteral("Schaltertöne"), QStringLiteral("0"));
+        p.einstellungSpeichern(QStringLiteral("AnzahlFarben"), QStringLiteral("5"));
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("Schaltertöne"), QStringLiteral("1")), "0");
+        EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlFarben"), QStringLiteral("10")), "5");
+    }
+    EXPECT_TRUE(QFileInfo(ordnerStattDatei).isDir()) << "the folder is left alone";
+}
+
+// A store that cannot be written (its folder would have to be made below a regular file; this fails for
+// root too) keeps every value of the session.
+TEST_F(QtPlatformTest, NichtSchreibbareDateiBehaeltDieWerteDerSitzung) {
+    QFile sperre(ordner.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    const QString pfad = ordner.filePath(QStringLiteral("datei/Tintora/Tintora.ini"));
+    QtPlatform p(pfad);
+    p.einstellungSpeichern(QStringLiteral("AnzahlFarben"), QStringLiteral("5"));
+    p.einstellungSpeichern(QStringLiteral("Schaltertöne"), QStringLiteral("0"));
+    EXPECT_EQ(p.einstellungLesen(QStringLiteral("AnzahlFarben"), QStringLiteral("10")), "5");
+    EXPECT_EQ(p.einstellungLesen(QStringLiteral("Schaltertöne"), QStringLiteral("1")), "0");
+    EXPECT_EQ(p.einstellungLesen(QStringLiteral("Topf0"), QStringLiteral("16777215")), "16777215");
 }
 
 TEST_F(QtPlatformTest, EingabeWartetNachTasteOderMausklickEinmal) {
