@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tintora and runs every test:
-#   1. Release build (build/release) with tests and benchmarks: ctest, then one short run of the benchmarks;
+#   1. Release build (build/release) with tests and benchmarks: ctest, one short run of the benchmarks, and
+#      the start-up measured against a bare Qt window (bench/start_messen.sh);
 #   2. Debug build with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan): ctest.
 # Exits non-zero on the first failure.
 set -euo pipefail
@@ -35,6 +36,9 @@ tests_laufen "$ROOT/build/release"
 
 abschnitt "Benchmarks, one short run (Release)"
 "$ROOT/build/release/bench/tintora_bench" --benchmark_min_time=0.01
+
+abschnitt "Start-up against a bare Qt window (Release, Xvfb)"
+bash "$ROOT/bench/start_messen.sh" "$ROOT/build/release"
 
 # --- AddressSanitizer + UndefinedBehaviorSanitizer ----------------------------------------------------------------
 # The options are set before the build too: the build runs the test programs to list their tests, and the
