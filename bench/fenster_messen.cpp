@@ -9,8 +9,12 @@
 // tooltip or menu) and its _NET_WM_PID is the started process. At that MapNotify the VmRSS line of
 // /proc/<pid>/status is read; then the program is ended (SIGTERM, after two seconds SIGKILL).
 //
-// Prints one line "<milliseconds> <kilobytes>" and exits 0; on any failure (no display, program not started,
-// ended early, no window within WARTEZEIT_MS) it prints the reason on stderr and exits 1; 2 on a wrong call.
+// Also read then: the CPU time all the program's threads have run so far (/proc/<pid>/task/*/schedstat),
+// which waiting for a busy machine's processors does not inflate.
+//
+// Prints one line "<milliseconds> <kilobytes> <CPU milliseconds>" and exits 0; on any failure (no display,
+// program not started, ended early, no window within WARTEZEIT_MS) it prints the reason on stderr and exits
+// 1; 2 on a wrong call.
 
 #include <xcb/xcb.h>
 
@@ -21,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -52,6 +57,30 @@ std::optional<long> residentKb(pid_t pid) {
     return std::nullopt;
 }
 
+// CPU time of all threads of a process in nanoseconds (the first field of each thread's schedstat).
+std::optional<long long> cpuNs(pid_t pid) {
+    const std::string ordner = "/proc/" + std::to_string(pid) + "/task";
+    struct Schliessen {
+        void operator()(DIR* d) const { closedir(d); }
+    };
+    const std::unique_ptr<DIR, Schliessen> aufgaben(opendir(ordner.c_str()));
+    if (!aufgaben)
+        return std::nullopt;
+    long long summe = 0;
+    bool gelesen = false;
+    while (const dirent* eintrag = readdir(aufgaben.get())) {
+        if (eintrag->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(ordner + "/" + eintrag->d_name + "/schedstat");
+        long long ns = 0;
+        if (schedstat >> ns) {
+            summe += ns;
+            gelesen = true;
+        }
+    }
+    return gelesen ? std::optional<long long>(summe) : std::nullopt;
+}
+
 xcb_atom_t atom(xcb_connection_t* x, const char* name) {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> antwort(
         xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
@@ -63,7 +92,8 @@ xcb_atom_t atom(xcb_connection_t* x, const char* name) {
 // The _NET_WM_PID of a window, or -1 when it has none.
 long fensterPid(xcb_connection_t* x, xcb_window_t fenster, xcb_atom_t netWmPid) {
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> antwort(
-        xcb_get_property_reply(x, xcb_get_property(x, 0, fenster, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+        xcb_get_property_reply(x, xcb_get_property(x, 0, fenster, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
+                               nullptr),
         &std::free);
     if (!antwort || antwort->format != 32 || xcb_get_property_value_length(antwort.get()) < 4)
         return -1;
@@ -137,13 +167,16 @@ int main(int argc, char* argv[]) {
                 continue;
             const auto gemappt = Uhr::now();
             const std::optional<long> kb = residentKb(pid);
+            const std::optional<long long> cpu = cpuNs(pid);
             if (fensterPid(x, map->window, netWmPid) != pid)
                 continue;
             beenden(pid);
             if (!kb)
                 return fehler("VmRSS nicht lesbar");
+            if (!cpu)
+                return fehler("schedstat nicht lesbar");
             const double ms = std::chrono::duration<double, std::milli>(gemappt - start).count();
-            std::printf("%.2f %ld\n", ms, *kb);
+            std::printf("%.2f %ld %.2f\n", ms, *kb, static_cast<double>(*cpu) / 1e6);
             return 0;
         }
         if (xcb_connection_has_error(x)) {
@@ -152,7 +185,8 @@ int main(int argc, char* argv[]) {
         }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "tintora_fenster_messen: %s endete ohne Fenster (Status %d)\n", argv[2], status);
+            std::fprintf(stderr, "tintora_fenster_messen: %s endete ohne Fenster (Status %d)\n", argv[2],
+                         status);
             return 1;
         }
         const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(frist - Uhr::now()).count();

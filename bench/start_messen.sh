@@ -3,11 +3,13 @@
 # the time from starting the process to its mapped top-level window, and the resident memory (VmRSS) at that
 # moment, measured by bench/fenster_messen.cpp. After one warm-up start of each, the two programs take turns
 # (ABBA order) for RUNDEN starts each; every start gets fresh HOME and XDG folders, so no settings are kept.
-# Prints both medians and the ratios Tintora / bare window.
+# Prints both medians and the ratios Tintora / bare window, and as a figure that a busy machine disturbs less,
+# the CPU time the program's threads had used when the window was mapped.
 #
 #   bash bench/start_messen.sh [BUILDORDNER]     (default build/release; a Release build with TINTORA_BENCH)
 #
-# Environment: START_RUNDEN (default 9). Exits non-zero only when a start could not be measured; the ratios are
+# Environment: START_RUNDEN (default 9); START_PROGRAMM measures another build of Tintora instead (to compare
+# before and after a change). Exits non-zero only when a start could not be measured; the ratios are
 # reported, never judged: the machines are shared and noisy.
 set -euo pipefail
 
@@ -15,7 +17,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 BUILD=$(realpath "${1:-build/release}")
 RUNDEN=${START_RUNDEN:-9}
 MESSER="$BUILD/bench/tintora_fenster_messen"
-TINTORA="$BUILD/Tintora"
+TINTORA=${START_PROGRAMM:-$BUILD/Tintora}
 LEER="$BUILD/bench/tintora_leeres_fenster"
 WARTEZEIT_MS=30000
 
@@ -53,10 +55,10 @@ if [ ! -s "$ARBEIT/anzeige" ]; then
 fi
 ANZEIGE=":$(head -n1 "$ARBEIT/anzeige")"
 
-# One start of $2 with fresh folders; appends "<ms> <kB>" to the file $1.
+# One start of $2 with fresh folders; appends "<ms> <kB> <CPU ms>" to the file $1.
 lauf_nr=0
 messen() {
-    local ergebnis=$1 programm=$2 ordner
+    local ergebnis=$1 programm=$2 ordner zeile
     lauf_nr=$((lauf_nr + 1))
     ordner="$ARBEIT/lauf$lauf_nr"
     mkdir -p "$ordner/home" "$ordner/config" "$ordner/data" "$ordner/cache" "$ordner/runtime"
@@ -64,11 +66,17 @@ messen() {
     if ! (cd "$ordner" && env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS \
         DISPLAY="$ANZEIGE" QT_QPA_PLATFORM=xcb HOME="$ordner/home" XDG_CONFIG_HOME="$ordner/config" \
         XDG_DATA_HOME="$ordner/data" XDG_CACHE_HOME="$ordner/cache" XDG_RUNTIME_DIR="$ordner/runtime" \
-        "$MESSER" "$WARTEZEIT_MS" "$programm" >>"$ergebnis" 2>"$ordner/fehler.log"); then
+        "$MESSER" "$WARTEZEIT_MS" "$programm" >"$ordner/messung" 2>"$ordner/fehler.log"); then
         echo "start_messen: could not measure $programm:" >&2
         cat "$ordner/fehler.log" >&2
         exit 1
     fi
+    zeile=$(cat "$ordner/messung")
+    if ! [[ "$zeile" =~ ^[0-9.]+\ [0-9]+\ [0-9.]+$ ]]; then
+        echo "start_messen: unexpected measurement of $programm: '$zeile'" >&2
+        exit 1
+    fi
+    echo "$zeile" >>"$ergebnis"
     rm -rf "$ordner"
 }
 
@@ -94,13 +102,17 @@ t_tintora=$(median "$ARBEIT/tintora" 1)
 t_leer=$(median "$ARBEIT/leer" 1)
 m_tintora=$(median "$ARBEIT/tintora" 2)
 m_leer=$(median "$ARBEIT/leer" 2)
+c_tintora=$(median "$ARBEIT/tintora" 3)
+c_leer=$(median "$ARBEIT/leer" 3)
 
-awk -v runden="$RUNDEN" -v tt="$t_tintora" -v tl="$t_leer" -v mt="$m_tintora" -v ml="$m_leer" 'BEGIN {
+awk -v runden="$RUNDEN" -v tt="$t_tintora" -v tl="$t_leer" -v mt="$m_tintora" -v ml="$m_leer" \
+    -v ct="$c_tintora" -v cl="$c_leer" 'BEGIN {
     printf "Start bis zum sichtbaren Fenster, Median aus %d Starts (Xvfb):\n", runden
-    printf "  %-16s %8.1f ms %8.1f MB\n", "Tintora", tt, mt / 1024
-    printf "  %-16s %8.1f ms %8.1f MB\n", "Leeres Fenster", tl, ml / 1024
-    printf "  %-16s %8.2f    %8.2f     (Ziel: höchstens 1.25)\n", "Verhältnis", tt / tl, mt / ml
+    printf "  %-16s %9s %11s %12s\n", "", "Zeit", "Speicher", "CPU-Zeit"
+    printf "  %-16s %6.1f ms %8.1f MB %9.1f ms\n", "Tintora", tt, mt / 1024, ct
+    printf "  %-16s %6.1f ms %8.1f MB %9.1f ms\n", "Leeres Fenster", tl, ml / 1024, cl
+    printf "  %-16s %9.2f %11.2f %12.2f   (Ziel: Zeit und Speicher höchstens 1.25)\n", "Verhältnis", tt / tl, mt / ml, ct / cl
 }'
-echo "Einzelwerte (ms kB):"
+echo "Einzelwerte (ms kB CPU-ms):"
 echo "  Tintora:        $(tr '\n' ',' <"$ARBEIT/tintora" | sed 's/,$//; s/,/, /g')"
 echo "  Leeres Fenster: $(tr '\n' ',' <"$ARBEIT/leer" | sed 's/,$//; s/,/, /g')"

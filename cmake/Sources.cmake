@@ -23,6 +23,7 @@ set(TINTORA_UI_SOURCES
   ${S}/system/fensterposition.cpp
   ${S}/system/schaltertoene.cpp
   ${S}/system/toene.cpp
+  ${S}/system/ton_spieler.cpp
   ${S}/window/steuerelemente.cpp
   ${S}/window/maus_ereignisse.cpp
   ${S}/window/form1.cpp

@@ -2,6 +2,7 @@
 
 #include "system/einstellungen_schluessel.h"
 #include "system/toene.h"
+#include "system/ton_spieler.h"
 #include "window/steuerelemente.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -152,10 +152,8 @@ void QtPlatform::tonSpielen(const QString& name) {
     if (!QFile::exists(datei))
         return;
     if (!ton_)
-        ton_ = std::make_unique<QSoundEffect>();
-    ton_->stop();
-    ton_->setSource(QUrl(QStringLiteral("qrc") + datei));
-    ton_->play();
+        ton_ = std::make_unique<TonSpieler>();
+    ton_->spielen(datei);
 }
 
 QString QtPlatform::spezialOrdner(Ordner ordner) {

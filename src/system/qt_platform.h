@@ -6,9 +6,10 @@
 #include <memory>
 
 class QSettings;
-class QSoundEffect;
 
 namespace tintora {
+
+class TonSpieler;
 
 class QtPlatform : public QObject, public Platform {
     Q_OBJECT
@@ -48,7 +49,7 @@ protected:
 
 private:
     std::unique_ptr<QSettings> settings_;
-    std::unique_ptr<QSoundEffect> ton_;
+    std::unique_ptr<TonSpieler> ton_;
     bool eingabeSeitLetzterFrage_ = false;
 };
 
