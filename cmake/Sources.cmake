@@ -1,5 +1,5 @@
 # Source lists. The core holds no Qt; everything that touches a widget belongs to the window library.
-set(S ${CMAKE_CURRENT_SOURCE_DIR}/src)
+set(S ${CMAKE_CURRENT_LIST_DIR}/../src)
 
 set(TINTORA_CORE_SOURCES
   ${S}/colour/zahlen.cpp
