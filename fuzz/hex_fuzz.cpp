@@ -1,10 +1,6 @@
-// Fuzz target for the text readers of the colour notations (libFuzzer). Not part of the CMake build, because
-// GCC has no libFuzzer. Build and run it with clang from the repository root:
-//
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src \
-//       fuzz/hex_fuzz.cpp src/colour/farbwerte.cpp src/colour/systemfarben.cpp src/colour/zahlen.cpp \
-//       -o hex_fuzz
-//   ./hex_fuzz -max_len=12000 -max_total_time=60
+// Fuzz target for the text readers of the colour notations: the hex input, the hex colour number and the
+// leading and whole-text number parses. fuzz/CMakeLists.txt builds it with libFuzzer (clang) and, in the
+// project's build, as a replay of its seed files (fuzz/seeds/hex/).
 #include "colour/farbwerte.h"
 #include "colour/zahlen.h"
 

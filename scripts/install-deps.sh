@@ -16,12 +16,15 @@ PAKETE=(
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
-    xvfb               # a virtual display for scripts/run.sh on a machine without one
+    xvfb               # a virtual display for scripts/run.sh and bench/start_messen.sh
+    libxcb1-dev        # the X client of bench/start_messen.sh that waits for the mapped window
     xauth              # used by xvfb-run
     xdotool            # the end-to-end tests: pointer and key events, window look-up
     xclip              # the end-to-end tests: reading and setting the X clipboard
     python3-pil        # the end-to-end tests: reading pixels of a screenshot
     clang-format
+    clang              # the fuzz targets (libFuzzer)
+    libclang-rt-14-dev # libFuzzer's runtime and clang's sanitizer runtimes
 )
 
 ist_installiert() {

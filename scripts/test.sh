@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tintora and runs every test:
-#   1. Release build (build/release) with tests and benchmarks: ctest, then one short run of the benchmarks;
-#   2. Debug build with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan): ctest.
+#   1. Release build (build/release) with tests and benchmarks: ctest, one short run of the benchmarks, and
+#      the start-up measured against a bare Qt window (bench/start_messen.sh);
+#   2. the fuzz targets built with clang and libFuzzer (build/fuzz), each run for a bounded time;
+#   3. Debug build with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan): ctest.
 # Exits non-zero on the first failure.
 set -euo pipefail
 
@@ -35,6 +37,30 @@ tests_laufen "$ROOT/build/release"
 
 abschnitt "Benchmarks, one short run (Release)"
 "$ROOT/build/release/bench/tintora_bench" --benchmark_min_time=0.01
+
+abschnitt "Start-up against a bare Qt window (Release, Xvfb)"
+bash "$ROOT/bench/start_messen.sh" "$ROOT/build/release"
+
+# --- fuzz targets: clang, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer --------------------------------
+# Each target runs for FUZZ_SEKUNDEN seconds, starting from its seed files. New inputs go to build/fuzz/korpus/,
+# an input that breaks a rule to build/fuzz/funde/. (The Release and sanitizer builds replay the seed files too.)
+FUZZ_SEKUNDEN=${FUZZ_SEKUNDEN:-30}
+abschnitt "Fuzz targets (clang + libFuzzer, ${FUZZ_SEKUNDEN} s each)"
+cmake -S "$ROOT/fuzz" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+cmake --build "$ROOT/build/fuzz" -j "$JOBS"
+for quelle in "$ROOT"/fuzz/*_fuzz.cpp; do
+    ziel=$(basename "$quelle" _fuzz.cpp)
+    korpus="$ROOT/build/fuzz/korpus/$ziel"
+    mkdir -p "$korpus" "$ROOT/build/fuzz/funde"
+    log="$ROOT/build/fuzz/$ziel.log"
+    if ! "$ROOT/build/fuzz/${ziel}_fuzz" -max_total_time="$FUZZ_SEKUNDEN" -max_len=4096 \
+        -artifact_prefix="$ROOT/build/fuzz/funde/$ziel-" "$korpus" "$ROOT/fuzz/seeds/$ziel" >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "fuzz target $ziel failed; the input is in build/fuzz/funde/" >&2
+        exit 1
+    fi
+    echo "$ziel: $(grep -E '^Done [0-9]+ runs' "$log" | tail -n1), corpus $(find "$korpus" -type f | wc -l) files"
+done
 
 # --- AddressSanitizer + UndefinedBehaviorSanitizer ----------------------------------------------------------------
 # The options are set before the build too: the build runs the test programs to list their tests, and the

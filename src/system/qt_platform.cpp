@@ -5,6 +5,7 @@
 #include "system/einstellungen_schluessel.h"
 #include "system/einstellungsspeicher.h"
 #include "system/toene.h"
+#include "system/ton_spieler.h"
 #include "window/twips.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -105,10 +105,8 @@ void QtPlatform::tonSpielen(const QString& name) {
     if (!QFile::exists(datei))
         return;
     if (!ton_)
-        ton_ = std::make_unique<QSoundEffect>();
-    ton_->stop();
-    ton_->setSource(QUrl(QStringLiteral("qrc") + datei));
-    ton_->play();
+        ton_ = std::make_unique<TonSpieler>();
+    ton_->spielen(datei);
 }
 
 QString QtPlatform::spezialOrdner(Ordner ordner) {

@@ -6,11 +6,10 @@
 #include <functional>
 #include <memory>
 
-class QSoundEffect;
-
 namespace tintora {
 
 class EinstellungsSpeicher;
+class TonSpieler;
 
 class QtPlatform : public QObject, public Platform {
     Q_OBJECT
@@ -53,7 +52,7 @@ protected:
 
 private:
     std::unique_ptr<EinstellungsSpeicher> speicher_;
-    std::unique_ptr<QSoundEffect> ton_;
+    std::unique_ptr<TonSpieler> ton_;
     bool eingabeSeitLetzterFrage_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "widgets/gemeinsam.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -14,7 +15,13 @@ Bildelement::Bildelement(QWidget* eltern) : QWidget(eltern) {
 void Bildelement::setzeSvg(const QString& ressource) {
     svg_ = ressource;
     bild_ = QPixmap();
-    renderer_ = std::make_shared<QSvgRenderer>(ressource);
+    // One parsed drawing per resource, shared by every element that shows it.
+    static QHash<QString, std::weak_ptr<QSvgRenderer>> geladen;
+    renderer_ = geladen.value(ressource).lock();
+    if (!renderer_) {
+        renderer_ = std::make_shared<QSvgRenderer>(ressource);
+        geladen.insert(ressource, renderer_);
+    }
     update();
 }
 

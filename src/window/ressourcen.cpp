@@ -37,6 +37,11 @@ QString symbolPfad(const QString& name) {
 }
 
 QCursor eigenerCursor(const QString& name, int hotX, int hotY) {
+    // Drawn once per cursor: many controls share the same two.
+    static QHash<QString, QCursor> gezeichnet;
+    const QString schluessel = QStringLiteral("%1/%2/%3").arg(name).arg(hotX).arg(hotY);
+    if (const auto da = gezeichnet.constFind(schluessel); da != gezeichnet.constEnd())
+        return *da;
     QSvgRenderer zeichner(QStringLiteral(":/cursors/") + name + QStringLiteral(".svg"));
     if (!zeichner.isValid()) {
         return QCursor(Qt::ArrowCursor);
@@ -55,7 +60,7 @@ QCursor eigenerCursor(const QString& name, int hotX, int hotY) {
     }
     bild.setDevicePixelRatio(pixelFaktor);
     // The hot spot is given in logical pixels of the 32 x 32 picture.
-    return QCursor(bild, hotX, hotY);
+    return *gezeichnet.insert(schluessel, QCursor(bild, hotX, hotY));
 }
 
 } // namespace tintora

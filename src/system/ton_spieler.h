@@ -1,0 +1,31 @@
+#pragma once
+// Plays the switch sounds through the sound module, which is opened only at the first sound: Qt Multimedia
+// and its libraries cost start-up time and memory, and many sessions never play a sound.
+#include <QString>
+#include <memory>
+
+namespace tintora {
+
+class TonAbspieler;
+
+class TonSpieler {
+public:
+    TonSpieler();
+    ~TonSpieler();
+    TonSpieler(const TonSpieler&) = delete;
+    TonSpieler& operator=(const TonSpieler&) = delete;
+
+    // Plays a WAV resource; a sound still playing is stopped. Silent when the module cannot be opened.
+    void spielen(const QString& ressource);
+
+    // True once the module has been opened and a player made.
+    bool bereit() const { return abspieler_ != nullptr; }
+    // Where the module was looked for, first to last (the program's folder, then the build folder).
+    static QStringList modulKandidaten();
+
+private:
+    bool versucht_ = false;
+    std::unique_ptr<TonAbspieler> abspieler_;
+};
+
+} // namespace tintora
