@@ -2,9 +2,10 @@
 // width, height; the input's lines in this order) as they come from a hand-edited settings file.
 //
 // Rules checked: every value decided is finite; a switch that reads as 0 gives the default place; a stored
-// left edge below 0 maximizes; otherwise width and height are the stored ones, and a left or top edge differs
-// from the stored one only when it was pulled back so that the window ends at the screen's edge; a stored
-// value written back with positionswertText reads as the same value.
+// left edge below 0 maximizes; otherwise width and height are the stored ones unless far beyond the screen
+// (then the screen's) or below 0 (then 0); a left or top edge lies within a tenth of the screen from its
+// edges and differs from the stored one only when it was pulled back so that the window ends at the screen's
+// edge or into that room; a stored value written back with positionswertText reads as the same value.
 #include "colour/zahlen.h"
 #include "system/fensterposition_regel.h"
 
@@ -33,13 +34,26 @@ void endlich(const std::optional<float>& wert) {
     pruefen(!wert || std::isfinite(*wert));
 }
 
-// An edge that is not the stored one must have been pulled back: it then equals screen − size.
+// The size as the rule keeps it: far beyond the screen it becomes the screen's, below 0 it becomes 0.
+std::optional<float> begrenzt(std::optional<float> groesse, float bildschirm) {
+    if (groesse && *groesse < 0.0f)
+        return 0.0f;
+    if (groesse && *groesse > bildschirm + bildschirm / 10.0f)
+        return bildschirm;
+    return groesse;
+}
+
+// An edge that is not the stored one must have been pulled back: to screen − size, or into the room of a
+// tenth of the screen that keeps the title bar in reach.
 void kantePruefen(const std::optional<float>& kante, const std::optional<float>& gespeichert,
                   const std::optional<float>& groesse, std::optional<float> bisherGroesse, float bildschirm) {
+    const float raum = bildschirm / 10.0f;
+    if (kante)
+        pruefen(*kante >= -raum && *kante <= bildschirm - raum);
     if (kante == gespeichert)
         return;
     const std::optional<float> g = groesse ? groesse : bisherGroesse;
-    pruefen(kante && g && *kante == bildschirm - *g);
+    pruefen(kante && ((g && *kante == bildschirm - *g) || *kante == 0.0f || *kante == bildschirm - raum));
 }
 
 void zielPruefen(const Fensterziel& ziel, const GespeicherteFensterposition& g, bool mitBisher) {
@@ -58,10 +72,11 @@ void zielPruefen(const Fensterziel& ziel, const GespeicherteFensterposition& g, 
         return;
     }
     pruefen(ziel.zustand == Fensterziel::Zustand::Unveraendert);
-    pruefen(ziel.breite == breite && ziel.hoehe == hoehe);
-    kantePruefen(ziel.links, links, breite, mitBisher ? std::optional<float>(Bisher.breite) : std::nullopt,
-                 BildschirmBreite);
-    kantePruefen(ziel.oben, oben, hoehe, mitBisher ? std::optional<float>(Bisher.hoehe) : std::nullopt,
+    pruefen(ziel.breite == begrenzt(breite, BildschirmBreite) &&
+            ziel.hoehe == begrenzt(hoehe, BildschirmHoehe));
+    kantePruefen(ziel.links, links, ziel.breite,
+                 mitBisher ? std::optional<float>(Bisher.breite) : std::nullopt, BildschirmBreite);
+    kantePruefen(ziel.oben, oben, ziel.hoehe, mitBisher ? std::optional<float>(Bisher.hoehe) : std::nullopt,
                  BildschirmHoehe);
 }
 
