@@ -61,7 +61,7 @@ QSize Bildtoepfe::groessteEcke() const {
     // A pot is at most as wide as the screen and always as high as the layout makes it.
     const QSizeF schirm = platform_.bildschirmGroesse();
     const int breite = std::max(1, static_cast<int>(std::ceil(schirm.width() / TwipsProPixel)));
-    return {breite, static_cast<int>(std::ceil(TopfHoehe / TwipsProPixel)) + 1};
+    return {breite, static_cast<int>(std::ceil(TopfHoehe / TwipsProPixel))};
 }
 
 void Bildtoepfe::bilderLaden() {
@@ -69,8 +69,8 @@ void Bildtoepfe::bilderLaden() {
     ausstehend_.clear();
     for (int n = 0; n <= s_.Bild.obergrenze(); ++n) {
         schritt([&] {
-            const QString pfad = einstellungen_.text(schluessel::Bild(n), schluessel::BildStandard);
-            if (m_.LadenLaeuft == -1 && !pfad.isEmpty())
+            // The window's first paint needs no pot: while it starts, the pictures are read after it.
+            if (m_.LadenLaeuft == -1)
                 ausstehend_.push_back(n);
             else
                 bildLaden(n);
@@ -95,12 +95,27 @@ void Bildtoepfe::bildLaden(int n) {
     dateien_[static_cast<std::size_t>(n)] = pfad;
 }
 
+void Bildtoepfe::startbildZeigen() {
+    if (m_.LadenLaeuft == -1) {
+        startbildAusstehend_ = true;
+        return;
+    }
+    s_.Picture2->setzeBild(eingebautesBild(ErstesTopfbild));
+}
+
 bool Bildtoepfe::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Paint && o == s_.Frame6Farbe) {
         s_.Frame6Farbe->removeEventFilter(this);
-        if (!ausstehend_.empty()) {
+        if (bilderAusstehend()) {
             // After this paint, not inside it.
             QTimer::singleShot(0, this, [this] {
+                if (startbildAusstehend_) {
+                    startbildAusstehend_ = false;
+                    schritt([&] {
+                        s_.Picture2->setzeBild(eingebautesBild(ErstesTopfbild));
+                        layout_.BildEinpassen();
+                    });
+                }
                 const std::vector<int> pots = std::move(ausstehend_);
                 ausstehend_.clear();
                 for (int n : pots)

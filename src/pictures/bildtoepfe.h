@@ -29,10 +29,12 @@ public:
                Layoutsteuerung& layout, Seitenfeld& seitenfeld, Zwischenablage& zwischenablage);
 
     // Gives every existing pot its stored picture file or its built-in picture. While the window starts, the
-    // files are read only after the window's first paint.
+    // pictures are read only after the window's first paint.
     void bilderLaden();
-    // True while pots wait for their pictures.
-    bool bilderAusstehend() const { return !ausstehend_.empty(); }
+    // The picture view shows the built-in picture 100; while the window starts, just after its first paint.
+    void startbildZeigen();
+    // True while pots or the view wait for their pictures.
+    bool bilderAusstehend() const { return !ausstehend_.empty() || startbildAusstehend_; }
 
     void Bild_MouseUp(int n, Qt::MouseButton knopf);
     void Picture2_MouseUp(Qt::MouseButton knopf, QPointF twips);
@@ -66,7 +68,8 @@ private:
     Seitenfeld& seitenfeld_;
     Zwischenablage& zwischenablage_;
     std::vector<QString> dateien_; // the file each pot's picture comes from; empty for a built-in picture
-    std::vector<int> ausstehend_;  // pots whose files are read after the first paint
+    std::vector<int> ausstehend_;  // pots whose pictures are read after the first paint
+    bool startbildAusstehend_ = false;
 };
 
 } // namespace tintora
