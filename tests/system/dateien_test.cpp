@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace tintora::test {
@@ -56,7 +57,7 @@ TEST(Dateien, SchreibfehlerWerdenGemeldet) {
         << "a path below a file";
     EXPECT_FALSE(zeileAnhaengen(ordner.path(), QStringLiteral("y"))) << "a folder";
     EXPECT_FALSE(zeileAnhaengen(QString(), QStringLiteral("y")));
-    if (QFile::exists(QStringLiteral("/dev/full"))) {
+    if (std::filesystem::is_character_file("/dev/full")) {
         EXPECT_FALSE(zeileAnhaengen(QStringLiteral("/dev/full"), QString(70000, QLatin1Char('x'))))
             << "a full disk";
     }
