@@ -21,8 +21,10 @@ void zeichnen(Bildbox& ansicht, bool gestreckt) {
         // Every pixel of the drawing is a pixel of the picture: no smoothing, so that a colour picked from
         // the view is a colour of the picture.
         maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // Scaled first: only the view's pixels are taken from the picture, however large it is.
         if (gestreckt)
-            maler.drawImage(QRect(QPoint(0, 0), groesse), ansicht.bild());
+            maler.drawImage(QPoint(0, 0),
+                            ansicht.bild().scaled(groesse, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         else
             maler.drawImage(QPoint(0, 0), ansicht.bild());
     }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSysInfo>
 #include <optional>
 
 namespace tintora {
@@ -53,9 +54,32 @@ Bildergebnis lesen(const QString& pfad, std::optional<QSize> ecke) {
 
 } // namespace
 
+namespace {
+// A QRgb lies in memory as blue, green, red, alpha on little-endian machines: the first three bytes of every
+// pixel are the 24-bit pixel. Several times faster than Qt's general conversion, which matters for photos.
+QImage bgr888AusRgb32(const QImage& bild) {
+    QImage ziel(bild.size(), QImage::Format_BGR888);
+    if (ziel.isNull())
+        return ziel;
+    const int breite = bild.width();
+    for (int y = 0; y < bild.height(); ++y) {
+        const uchar* von = bild.constScanLine(y);
+        uchar* nach = ziel.scanLine(y);
+        for (int x = 0; x < breite; ++x, von += 4, nach += 3) {
+            nach[0] = von[0];
+            nach[1] = von[1];
+            nach[2] = von[2];
+        }
+    }
+    return ziel;
+}
+} // namespace
+
 QImage ansichtsformat(QImage bild) {
     if (bild.isNull() || bild.format() == QImage::Format_Indexed8 || bild.format() == QImage::Format_BGR888)
         return bild;
+    if (bild.format() == QImage::Format_RGB32 && QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        return bgr888AusRgb32(bild);
     if (bild.format() == QImage::Format_Mono || bild.format() == QImage::Format_MonoLSB)
         return bild.convertToFormat(QImage::Format_Indexed8);
     return bild.convertToFormat(QImage::Format_BGR888);

@@ -9,6 +9,7 @@
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
 #include "widgets/qt_text.h"
+#include "widgets/zugang.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
@@ -21,6 +22,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
 
@@ -44,6 +46,11 @@ Bildtoepfe::Bildtoepfe(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen
     s_.Bild.verbinde([this](Bildbox* bild, int n) {
         bei(maus(bild), &MausEreignisse::hoch, this,
             [this, n](Qt::MouseButton knopf) { Bild_MouseUp(n, knopf); });
+        // From the keyboard: Enter or Space shows the pot large, the menu key chooses its picture.
+        zugaenglich(bild, QAccessible::Button, QStringLiteral("Bildtopf ") + qDezimal(n + 1),
+                    QStringLiteral("Eingabe: groß zeigen; Menütaste: Bild auswählen"));
+        bild->setFocusPolicy(Qt::StrongFocus);
+        bild->installEventFilter(this);
     });
     bei(maus(s_.Picture2), &MausEreignisse::hoch, this,
         [this](Qt::MouseButton knopf, QPointF twips) { Picture2_MouseUp(knopf, twips); });
@@ -53,6 +60,11 @@ Bildtoepfe::Bildtoepfe(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen
     bei(s_.mnuBildanBoxgroße, &QAction::triggered, this, [this] { mnuBildanBoxgroße_Click(); });
     bei(s_.mnuBildoriginal, &QAction::triggered, this, [this] { mnuBildoriginal_Click(); });
     bei(s_.mnuAbbrechen, &QAction::triggered, this, [this] { mnuAbbrechen_Click(); });
+    zugaenglich(s_.Picture2, QAccessible::Graphic, QStringLiteral("Bildansicht (Pipette)"),
+                QStringLiteral("Klick oder Eingabe: Farbe aufnehmen; Menütaste: Bild einfügen, Bildgröße"));
+    s_.Picture2->setFocusPolicy(Qt::StrongFocus);
+    s_.Picture2->installEventFilter(this);
+    zugaenglich(s_.Label2, QAccessible::Button, QStringLiteral("Farbe aufnehmen"));
     // The first paint of the editor panel, which every width of the window shows, lets waiting pots load.
     s_.Frame6Farbe->installEventFilter(this);
 }
@@ -103,7 +115,51 @@ void Bildtoepfe::startbildZeigen() {
     s_.Picture2->setzeBild(eingebautesBild(ErstesTopfbild));
 }
 
+namespace {
+enum class Taste { Keine, Links, Rechts };
+Taste tasteAlsKnopf(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return Taste::Keine;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return Taste::Links;
+    case Qt::Key_Menu:
+        return Taste::Rechts;
+    case Qt::Key_F10:
+        return k->modifiers() & Qt::ShiftModifier ? Taste::Rechts : Taste::Keine;
+    default:
+        return Taste::Keine;
+    }
+}
+} // namespace
+
 bool Bildtoepfe::eventFilter(QObject* o, QEvent* e) {
+    if (const Taste taste = tasteAlsKnopf(e); taste != Taste::Keine) {
+        const Qt::MouseButton knopf = taste == Taste::Links ? Qt::LeftButton : Qt::RightButton;
+        bool genommen = false;
+        schritt([&] {
+            if (o == s_.Picture2) {
+                // The pipette takes the point under the mouse pointer, or the view's middle.
+                QPoint p = s_.Picture2->mapFromGlobal(QCursor::pos());
+                if (!s_.Picture2->rect().contains(p))
+                    p = s_.Picture2->rect().center();
+                genommen = true;
+                Picture2_MouseUp(knopf, QPointF(p) * TwipsProPixel);
+                return;
+            }
+            s_.Bild.fuerAlle([&](Bildbox* bild, int n) {
+                if (bild == o && !genommen) {
+                    genommen = true;
+                    Bild_MouseUp(n, knopf);
+                }
+            });
+        });
+        if (genommen)
+            return true;
+    }
     if (e->type() == QEvent::Paint && o == s_.Frame6Farbe) {
         s_.Frame6Farbe->removeEventFilter(this);
         if (bilderAusstehend()) {

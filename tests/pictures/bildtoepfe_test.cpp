@@ -4,6 +4,7 @@
 #include "support/form1_fixture.h"
 #include "window/ressourcen.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -377,6 +378,33 @@ TEST_F(Bildtoepfe, OriginalgroesseUndWiederEingepasst) {
     s->mnuBildanBoxgroße->trigger();
     EXPECT_EQ(s->Picture2->zeichnung().pixel(z.width() - 1, z.height() - 1), bild.pixel(499, 599));
     s->mnuAbbrechen->trigger();
+}
+
+TEST_F(Bildtoepfe, TastaturUndBildschirmleser) {
+    Bildbox* topf = s->Bild(3);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(topf);
+    ASSERT_NE(zugang, nullptr);
+    EXPECT_EQ(zugang->role(), QAccessible::Button);
+    EXPECT_EQ(zugang->text(QAccessible::Name), "Bildtopf 4");
+    EXPECT_EQ(topf->focusPolicy(), Qt::StrongFocus);
+    QAccessibleInterface* ansicht = QAccessible::queryAccessibleInterface(s->Picture2);
+    ASSERT_NE(ansicht, nullptr);
+    EXPECT_EQ(ansicht->text(QAccessible::Name), "Bildansicht (Pipette)");
+
+    QTest::keyClick(topf, Qt::Key_Return);
+    EXPECT_EQ(s->Picture2->bild(), eingebautesBild(103)) << "Enter shows the pot large";
+    platform.meldungsAntworten.push_back(Platform::Antwort::Abbrechen);
+    QTest::keyClick(topf, Qt::Key_Menu);
+    ASSERT_EQ(platform.meldungen.size(), 1u) << "the menu key asks for the pot's picture";
+    EXPECT_TRUE(platform.meldungen.back().text.startsWith(QStringLiteral("Standard-Bild")));
+    QTest::keyClick(topf, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(platform.meldungen.size(), 2u);
+
+    // Enter on the view takes a colour of the picture.
+    m->Pipettenfarbe = -5;
+    QTest::keyClick(s->Picture2, Qt::Key_Space);
+    EXPECT_GE(m->Pipettenfarbe, 0);
+    EXPECT_EQ(s->Text8->text(), QString::number(m->Pipettenfarbe));
 }
 
 } // namespace
