@@ -93,8 +93,4 @@ Bildergebnis bildEckeLesen(const QString& pfad, QSize ecke) {
     return lesen(pfad, ecke);
 }
 
-QImage bildDateiLaden(const QString& pfad) {
-    return bildDateiLesen(pfad).bild;
-}
-
 } // namespace tintora

@@ -22,7 +22,5 @@ Bildergebnis bildDateiLesen(const QString& pfad);
 // Only the top left corner of the picture, at most `ecke` large: what a pot shows of it. Formats that can
 // decode a part decode only that part.
 Bildergebnis bildEckeLesen(const QString& pfad, QSize ecke);
-// The picture of a file, or the null picture.
-QImage bildDateiLaden(const QString& pfad);
 
 } // namespace tintora
