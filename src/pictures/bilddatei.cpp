@@ -56,22 +56,29 @@ Bildergebnis lesen(const QString& pfad, std::optional<QSize> ecke) {
 
 namespace {
 // A QRgb lies in memory as blue, green, red, alpha on little-endian machines: the first three bytes of every
-// pixel are the 24-bit pixel. Several times faster than Qt's general conversion, which matters for photos.
-QImage bgr888AusRgb32(const QImage& bild) {
-    QImage ziel(bild.size(), QImage::Format_BGR888);
-    if (ziel.isNull())
-        return ziel;
-    const int breite = bild.width();
-    for (int y = 0; y < bild.height(); ++y) {
-        const uchar* von = bild.constScanLine(y);
-        uchar* nach = ziel.scanLine(y);
-        for (int x = 0; x < breite; ++x, von += 4, nach += 3) {
-            nach[0] = von[0];
-            nach[1] = von[1];
-            nach[2] = von[2];
+// pixel are the 24-bit pixel. The pixels move down within the picture's own memory, row by row (a 24-bit row
+// is never longer than a 32-bit one, and each pixel is read before anything is written over it), so a photo
+// costs no second buffer and no time to have one mapped; the new picture keeps the old one's memory alive.
+QImage bgr888AusRgb32(QImage bild) {
+    auto* halter = new QImage(std::move(bild));
+    const int breite = halter->width();
+    const int hoehe = halter->height();
+    uchar* basis = halter->bits();
+    const qsizetype von = halter->bytesPerLine();
+    const qsizetype nach = (3 * static_cast<qsizetype>(breite) + 3) & ~qsizetype(3);
+    for (int y = 0; y < hoehe; ++y) {
+        const uchar* v = basis + y * von;
+        uchar* n = basis + y * nach;
+        for (int x = 0; x < breite; ++x, v += 4, n += 3) {
+            const uchar blau = v[0], gruen = v[1], rot = v[2];
+            n[0] = blau;
+            n[1] = gruen;
+            n[2] = rot;
         }
     }
-    return ziel;
+    return QImage(
+        basis, breite, hoehe, nach, QImage::Format_BGR888, [](void* h) { delete static_cast<QImage*>(h); },
+        halter);
 }
 } // namespace
 
@@ -79,7 +86,7 @@ QImage ansichtsformat(QImage bild) {
     if (bild.isNull() || bild.format() == QImage::Format_Indexed8 || bild.format() == QImage::Format_BGR888)
         return bild;
     if (bild.format() == QImage::Format_RGB32 && QSysInfo::ByteOrder == QSysInfo::LittleEndian)
-        return bgr888AusRgb32(bild);
+        return bgr888AusRgb32(std::move(bild));
     if (bild.format() == QImage::Format_Mono || bild.format() == QImage::Format_MonoLSB)
         return bild.convertToFormat(QImage::Format_Indexed8);
     return bild.convertToFormat(QImage::Format_BGR888);
