@@ -40,20 +40,9 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Xvfb picks a free display number itself and writes it to file descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ARBEIT/anzeige" >"$ARBEIT/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$ARBEIT/anzeige" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$ARBEIT/anzeige" ]; then
-    echo "start_messen: Xvfb did not start" >&2
-    cat "$ARBEIT/xvfb.log" >&2 || true
-    exit 1
-fi
-ANZEIGE=":$(head -n1 "$ARBEIT/anzeige")"
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
+xvfb_starten "$ARBEIT/anzeige" "$ARBEIT/xvfb.log" start_messen
 
 # One start of $2 with fresh folders; appends "<ms> <kB> <CPU ms>" to the file $1.
 lauf_nr=0

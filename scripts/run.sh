@@ -48,22 +48,10 @@ beenden() {
 }
 trap beenden EXIT
 
-# Xvfb picks a free display number itself and writes it to file descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ANZEIGE_DATEI" >"$XVFB_LOG" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$ANZEIGE_DATEI" ] && break
-    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        break
-    fi
-    sleep 0.1
-done
-if [ ! -s "$ANZEIGE_DATEI" ]; then
-    echo "run.sh: Xvfb did not start" >&2
-    cat "$XVFB_LOG" >&2 || true
-    exit 1
-fi
-DISPLAY=":$(head -n1 "$ANZEIGE_DATEI")"
+# shellcheck source=scripts/xvfb.sh
+source "$ROOT/scripts/xvfb.sh"
+xvfb_starten "$ANZEIGE_DATEI" "$XVFB_LOG" run.sh
+DISPLAY=$ANZEIGE
 export DISPLAY
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb

@@ -2,7 +2,7 @@
 
 #include "collections/farbtopf_regeln.h"
 #include "colour/zahlen.h"
-#include "pictures/bilddatei.h"
+#include "pictures/bildtoepfe.h"
 #include "system/einstellungen.h"
 #include "system/platform.h"
 #include "system/toene.h"
@@ -14,7 +14,6 @@
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
-#include "window/ressourcen.h"
 #include "window/seitenfeld.h"
 
 #include <QCoreApplication>
@@ -22,18 +21,16 @@
 
 namespace tintora {
 
-namespace {
-constexpr int ErstesTopfbild = 100; // picture pot n shows the built-in picture 100 + n
-} // namespace
-
 Farbtoepfe::Farbtoepfe(Form1Steuerelemente& s, const Form1Mitglieder& m, Einstellungen& einstellungen,
-                       Platform& platform, Toene& toene, Layoutsteuerung& layout, Seitenfeld& seitenfeld)
+                       Platform& platform, Toene& toene, Layoutsteuerung& layout, Seitenfeld& seitenfeld,
+                       Bildtoepfe& bildtoepfe)
     : s_(s), m_(m), einstellungen_(einstellungen), platform_(platform), toene_(toene), layout_(layout),
-      seitenfeld_(seitenfeld) {
+      seitenfeld_(seitenfeld), bildtoepfe_(bildtoepfe) {
     s_.Topf.verbinde([this](Bildbox* topf, int n) {
         bei(maus(topf), &MausEreignisse::hoch, this, [this, n] { Topf_MouseUp(n); });
     });
     bei(s_.mnuAnzahlFarbtöpfe, &QAction::triggered, this, [this] { mnuAnzahlFarbtöpfe_Click(); });
+    bei(s_.mnuAnzahlBildtöpfe, &QAction::triggered, this, [this] { mnuAnzahlBildtöpfe_Click(); });
     bei(s_.mnuFarbtöpfe, &QAction::triggered, this, [this] { mnuFarbtöpfe_Click(); });
     bei(s_.mnuInternetfarben, &QAction::triggered, this, [this] { mnuInternetfarben_Click(); });
 }
@@ -63,28 +60,7 @@ void Farbtoepfe::FarbspeicherLaden() {
         if (Bildbox* bild = s.Bild(n))
             bild->show();
     }
-    bilderLaden();
-}
-
-void Farbtoepfe::bilderLaden() {
-    auto& s = s_;
-    auto& e = einstellungen_;
-    for (int n = 0; n <= s.Bild.obergrenze(); ++n) {
-        schritt([&] {
-            Bildbox* bild = s.Bild(n);
-            if (!bild)
-                return;
-            const QString pfad = e.text(schluessel::Bild(n), schluessel::BildStandard);
-            if (pfad.isEmpty()) {
-                // Pots without a built-in picture keep the picture they have.
-                const QImage eingebaut = eingebautesBild(ErstesTopfbild + n);
-                if (!eingebaut.isNull())
-                    bild->setzeBild(eingebaut);
-            } else {
-                bild->setzeBild(bildDateiLaden(pfad));
-            }
-        });
-    }
+    bildtoepfe_.bilderLaden();
 }
 
 void Farbtoepfe::FarbspeicherLöschen() {
@@ -110,10 +86,22 @@ void Farbtoepfe::Topf_MouseUp(int n) {
 }
 
 void Farbtoepfe::mnuAnzahlFarbtöpfe_Click() {
-    auto& e = einstellungen_;
-    const QString antwort =
-        platform_.eingabe(qText(anzahlFarbtoepfeAufforderung()), QStringLiteral("Anzahl Farbtöpfe"),
-                          qText(zahlText(e.zahl(schluessel::AnzahlFarben))));
+    anzahlAendern(qText(anzahlFarbtoepfeAufforderung()), QStringLiteral("Anzahl Farbtöpfe"),
+                  schluessel::AnzahlFarben.name,
+                  qText(zahlText(einstellungen_.zahl(schluessel::AnzahlFarben))));
+}
+
+void Farbtoepfe::mnuAnzahlBildtöpfe_Click() {
+    // The proposal is 8 when no count is stored, though the pots load 10 then.
+    anzahlAendern(qText(anzahlBildtoepfeAufforderung()), QStringLiteral("Anzahl Bildtöpfe"),
+                  schluessel::AnzahlBilder.name,
+                  qText(zahlText(einstellungen_.zahl(schluessel::AnzahlBilder.name,
+                                                     schluessel::AnzahlBilderVorschlag))));
+}
+
+void Farbtoepfe::anzahlAendern(const QString& aufforderung, const QString& titel, std::string_view schluessel,
+                               const QString& vorschlag) {
+    const QString antwort = platform_.eingabe(aufforderung, titel, vorschlag);
     if (antwort.isEmpty())
         return;
     const double zahl = fuehrendeZahl(antwort.toStdString());
@@ -122,7 +110,7 @@ void Farbtoepfe::mnuAnzahlFarbtöpfe_Click() {
                           Platform::Symbol::Information, 0, QStringLiteral("Tintora"));
         return;
     }
-    e.speichern(schluessel::AnzahlFarben, qText(zahlText(zahl)));
+    einstellungen_.speichern(schluessel, qText(zahlText(zahl)));
     // The window, and this controller with it, may go while the removal lets waiting events run.
     QPointer<Farbtoepfe> noch(this);
     FarbspeicherLöschen();

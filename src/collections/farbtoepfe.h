@@ -1,8 +1,9 @@
 #pragma once
 // The colour pots of the side panel: loading the pots, their buttons and the picture pots from the store,
-// removing them again, dropping the pipette colour into a pot, the number of pots, emptying the pots and
-// turning them into web-safe colours.
+// removing them again (their pictures come from `Bildtoepfe`), dropping the pipette colour into a pot, the
+// number of pots, emptying the pots and turning them into web-safe colours.
 #include <QObject>
+#include <string_view>
 
 namespace tintora {
 
@@ -13,23 +14,28 @@ class Platform;
 class Toene;
 class Layoutsteuerung;
 class Seitenfeld;
+class Bildtoepfe;
 
 class Farbtoepfe : public QObject {
     Q_OBJECT
 public:
     Farbtoepfe(Form1Steuerelemente& s, const Form1Mitglieder& m, Einstellungen& einstellungen,
-               Platform& platform, Toene& toene, Layoutsteuerung& layout, Seitenfeld& seitenfeld);
+               Platform& platform, Toene& toene, Layoutsteuerung& layout, Seitenfeld& seitenfeld,
+               Bildtoepfe& bildtoepfe);
 
     void FarbspeicherLaden();
     void FarbspeicherLöschen();
     // A mouse button released over pot `n`: the pipette colour goes into it and into the store.
     void Topf_MouseUp(int n);
     void mnuAnzahlFarbtöpfe_Click();
+    void mnuAnzahlBildtöpfe_Click();
     void mnuFarbtöpfe_Click();
     void mnuInternetfarben_Click();
 
 private:
-    void bilderLaden();
+    // Asks for a new count of pots, stores it under `schluessel` and builds the rows anew.
+    void anzahlAendern(const QString& aufforderung, const QString& titel, std::string_view schluessel,
+                       const QString& vorschlag);
 
     Form1Steuerelemente& s_;
     const Form1Mitglieder& m_;
@@ -38,6 +44,7 @@ private:
     Toene& toene_;
     Layoutsteuerung& layout_;
     Seitenfeld& seitenfeld_;
+    Bildtoepfe& bildtoepfe_;
 };
 
 } // namespace tintora

@@ -23,8 +23,12 @@ int geladeneTopfzahl(double gelesen) {
     return static_cast<int>(std::clamp(anzahl, 0.0, static_cast<double>(HoechsteTopfzahl)));
 }
 
+std::string anzahlBildtoepfeAufforderung() {
+    return "Eine Zahl von 1 bis " + dezimalText(HoechsteTopfzahl) + " eingeben:";
+}
+
 std::string anzahlFarbtoepfeAufforderung() {
-    return "Arbeitsplatzfarben\r\nEine Zahl von 1 bis " + dezimalText(HoechsteTopfzahl) + " eingeben:";
+    return "Arbeitsplatzfarben\r\n" + anzahlBildtoepfeAufforderung();
 }
 
 bool anzahlGueltig(double zahl) {

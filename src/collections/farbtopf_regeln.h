@@ -17,6 +17,8 @@ int geladeneTopfzahl(double gelesen);
 
 // The question of the count dialog: "Arbeitsplatzfarben", a line break, "Eine Zahl von 1 bis 20 eingeben:".
 std::string anzahlFarbtoepfeAufforderung();
+// The question for the picture pots: "Eine Zahl von 1 bis 20 eingeben:".
+std::string anzahlBildtoepfeAufforderung();
 // Whether an answer's leading number is a count the menu accepts (1 to 20).
 bool anzahlGueltig(double zahl);
 // The message for a refused answer: the number, a line break, " Eingabe-Fehler.".

@@ -28,9 +28,11 @@ public:
                             const QString& titel) = 0;
     // The text typed, or the empty text when cancelled.
     virtual QString eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) = 0;
-    // The chosen path, or nothing when cancelled. `filter` in Qt's form ("Bilder (*.bmp *.jpg);;Alle (*)").
+    // The chosen path, or nothing when cancelled. `filter` in Qt's form ("Bilder (*.bmp *.jpg);;Alle (*)"),
+    // its first entry chosen; `ordner` the start folder, or a file whose folder the dialog opens; `dateiname`
+    // the proposed file name.
     virtual std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter,
-                                                const QString& ordner) = 0;
+                                                const QString& ordner, const QString& dateiname) = 0;
 
     // --- sounds: play asynchronously; a new sound stops the old one; silent when it cannot play ---
     virtual void tonSpielen(const QString& name) = 0;
@@ -42,6 +44,11 @@ public:
     // Starts a program with an argument list (never through a shell).
     virtual bool programmStarten(const QString& programm, const QStringList& argumente) = 0;
     virtual bool imDateimanagerZeigen(const QString& pfad) = 0;
+
+    // --- files (system/dateien.h); tests may replace them to make a write fail ---
+    virtual bool dateiExistiert(const QString& pfad);
+    virtual QDateTime letzteAenderung(const QString& pfad);
+    virtual bool zeileAnhaengen(const QString& pfad, const QString& zeile);
 
     // --- probes ---
     // True when a mouse button or a key was pressed since the last call (the user wants to interrupt).

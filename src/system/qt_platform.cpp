@@ -1,5 +1,6 @@
 #include "system/qt_platform.h"
 
+#include "system/dateien.h"
 #include "system/dialoge.h"
 #include "system/einstellungen_schluessel.h"
 #include "system/einstellungsspeicher.h"
@@ -91,8 +92,9 @@ QString QtPlatform::eingabe(const QString& aufforderung, const QString& titel, c
 }
 
 std::optional<QString> QtPlatform::dateiOeffnen(const QString& titel, const QString& filter,
-                                                const QString& ordner) {
-    const QString pfad = QFileDialog::getOpenFileName(QApplication::activeWindow(), titel, ordner, filter);
+                                                const QString& ordner, const QString& dateiname) {
+    const QString pfad = QFileDialog::getOpenFileName(QApplication::activeWindow(), titel,
+                                                      dateidialogStart(ordner, dateiname), filter);
     if (pfad.isEmpty())
         return std::nullopt;
     return pfad;

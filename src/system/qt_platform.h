@@ -28,8 +28,8 @@ public:
     Antwort meldung(const QString& text, Knoepfe knoepfe, Symbol symbol, int standardKnopf,
                     const QString& titel) override;
     QString eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) override;
-    std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter,
-                                        const QString& ordner) override;
+    std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter, const QString& ordner,
+                                        const QString& dateiname) override;
 
     void tonSpielen(const QString& name) override;
 

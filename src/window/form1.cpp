@@ -2,6 +2,7 @@
 
 #include "collections/farbtoepfe.h"
 #include "colour/farbeditor.h"
+#include "pictures/bildtoepfe.h"
 #include "system/einstellungen.h"
 #include "system/fensterposition.h"
 #include "system/menuezustand.h"
@@ -61,8 +62,11 @@ void Form1::steuerungenErzeugen() {
     fensterposition_ = std::make_unique<FensterpositionSteuerung>(s_, m_, platz_, e, platform_);
     beenden_ = std::make_unique<Beenden>(s_, *this);
     schaltertoene_ = std::make_unique<SchaltertoeneSteuerung>(s_, e);
-    farbtoepfe_ = std::make_unique<Farbtoepfe>(s_, m_, e, platform_, *toene_, *layout_, *seitenfeld_);
     zwischenablage_ = std::make_unique<Zwischenablage>(s_, *toene_);
+    bildtoepfe_ =
+        std::make_unique<Bildtoepfe>(s_, m_, e, platform_, *layout_, *seitenfeld_, *zwischenablage_);
+    farbtoepfe_ =
+        std::make_unique<Farbtoepfe>(s_, m_, e, platform_, *toene_, *layout_, *seitenfeld_, *bildtoepfe_);
     textbeispiel_ = std::make_unique<Textbeispiel>(s_, m_, e, platform_);
     menuezustand_ = std::make_unique<Menuezustand>(s_, e, platform_);
 }

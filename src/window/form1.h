@@ -22,6 +22,7 @@ class FensterpositionSteuerung;
 class Beenden;
 class SchaltertoeneSteuerung;
 class Farbtoepfe;
+class Bildtoepfe;
 class Zwischenablage;
 class Textbeispiel;
 class Menuezustand;
@@ -49,8 +50,9 @@ public:
     Layoutsteuerung& layoutsteuerung() { return *layout_; }
     Seitenfeld& seitenfeld() { return *seitenfeld_; }
     FensterpositionSteuerung& fensterposition() { return *fensterposition_; }
-    Farbtoepfe& farbtoepfe() { return *farbtoepfe_; }
     Zwischenablage& zwischenablage() { return *zwischenablage_; }
+    Bildtoepfe& bildtoepfe() { return *bildtoepfe_; }
+    Farbtoepfe& farbtoepfe() { return *farbtoepfe_; }
     Textbeispiel& textbeispiel() { return *textbeispiel_; }
     Menuezustand& menuezustand() { return *menuezustand_; }
 
@@ -77,8 +79,9 @@ private:
     std::unique_ptr<FensterpositionSteuerung> fensterposition_;
     std::unique_ptr<Beenden> beenden_;
     std::unique_ptr<SchaltertoeneSteuerung> schaltertoene_;
-    std::unique_ptr<Farbtoepfe> farbtoepfe_;
     std::unique_ptr<Zwischenablage> zwischenablage_;
+    std::unique_ptr<Bildtoepfe> bildtoepfe_;
+    std::unique_ptr<Farbtoepfe> farbtoepfe_;
     std::unique_ptr<Textbeispiel> textbeispiel_;
     std::unique_ptr<Menuezustand> menuezustand_;
 };

@@ -1,5 +1,6 @@
 // The start-up sequence of the main window.
 #include "collections/farbtoepfe.h"
+#include "pictures/bildtoepfe.h"
 #include "system/fensterposition.h"
 #include "system/platform.h"
 #include "widgets/schritt.h"
@@ -83,7 +84,7 @@ void Form1::laden() {
     });
     schritt([&] { farbtoepfe_->FarbspeicherLaden(); });
     schritt([&] { fensterposition_->Fensterposition(); });
-    schritt([&] { s.Picture2->setzeBild(eingebautesBild(100)); });
+    schritt([&] { bildtoepfe_->startbildZeigen(); });
     m_.LadenLaeuft = 0;
     schritt([&] {
         // The memo file lives beside the program when that folder is writable (a portable install),

@@ -241,6 +241,10 @@ class Orte:
             return STEUERELEMENTE[name]
         if name.startswith("Topf(") and name.endswith(")"):
             return self._topf(int(name[5:-1]))
+        if name == "Picture2":
+            return self._ansicht()
+        if name.startswith("Bild(") and name.endswith(")"):
+            return self._bildtopf(int(name[5:-1]))
         if name in ("FrameFarbeAus", "FrameFarbeAusB"):
             return self._exit_symbol()
         if name == "Frame6Farbe":
@@ -254,6 +258,23 @@ class Orte:
         panel_hoehe = self.innen_hoehe_px() * TWIPS_PRO_PIXEL - 2 * my
         h = (panel_hoehe - 60) / anzahl
         return ("Picture1", 550, n * h, 550, h)
+
+    def _seitenfeld_ausgefahren(self):
+        """Width and height of the side panel (Picture1) in the wide window, in twips."""
+        mx, my = self._rand_px(self.innen_hoehe_px())
+        innen_breite = BREITE_AUSGEFAHREN - SEITENRAHMEN_PX * TWIPS_PRO_PIXEL
+        return innen_breite - PICTURE1_LINKS - mx, self.innen_hoehe_px() * TWIPS_PRO_PIXEL - 2 * my
+
+    def _ansicht(self):
+        """The picture view Picture2 in the wide window: right of the pots, below the picture pots."""
+        breite, hoehe = self._seitenfeld_ausgefahren()
+        return ("Picture1", 1100, 500, breite - 1100, hoehe - 500)
+
+    def _bildtopf(self, n, anzahl=10):
+        """Picture pot n of `anzahl` in the wide window: a row above the view, 10 twips per pot left free."""
+        _, _, _, ansicht_breite, _ = self._ansicht()
+        b = ansicht_breite / anzahl - 10
+        return ("Picture1", 1100 + n * b, 0, b, 500)
 
     def _exit_symbol(self):
         """The exit symbol: at the bottom of the colour editor panel, at the right edge of the inner width the

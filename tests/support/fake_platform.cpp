@@ -39,7 +39,9 @@ QString FakePlatform::eingabe(const QString& aufforderung, const QString& titel,
     return a;
 }
 
-std::optional<QString> FakePlatform::dateiOeffnen(const QString&, const QString&, const QString&) {
+std::optional<QString> FakePlatform::dateiOeffnen(const QString& titel, const QString& filter,
+                                                  const QString& ordner, const QString& dateiname) {
+    dateidialoge.push_back({titel, filter, ordner, dateiname});
     if (dateiAntworten.empty())
         return std::nullopt;
     const bool gewaehlt = dateiAntworten.front().has_value();

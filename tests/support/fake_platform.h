@@ -31,8 +31,12 @@ public:
     struct Eingabe {
         QString aufforderung, titel, vorgabe;
     };
+    struct Dateidialog {
+        QString titel, filter, ordner, dateiname;
+    };
     std::vector<Meldung> meldungen;
     std::vector<Eingabe> eingaben;
+    std::vector<Dateidialog> dateidialoge;
     std::vector<QString> toene;
     std::vector<QStringList> gestartet;
     std::vector<QString> geoeffnet;
@@ -50,8 +54,8 @@ public:
     Antwort meldung(const QString& text, Knoepfe knoepfe, Symbol symbol, int standardKnopf,
                     const QString& titel) override;
     QString eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) override;
-    std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter,
-                                        const QString& ordner) override;
+    std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter, const QString& ordner,
+                                        const QString& dateiname) override;
     void tonSpielen(const QString& name) override;
     QString spezialOrdner(Ordner ordner) override;
     bool oeffnen(const QString& urlOderPfad) override;

@@ -1,5 +1,7 @@
 #include "support/form1_fixture.h"
 
+#include "pictures/bildtoepfe.h"
+
 #include <QLineEdit>
 #include <QTest>
 
@@ -20,6 +22,8 @@ void Form1Test::starten() {
     m = &form->m();
     form->laden();
     form->show();
+    // The picture pots fill in just after the first paint.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->bildtoepfe().bilderAusstehend(); }, 10000));
 }
 
 void Form1Test::tippe(QWidget* feld, const QString& text) {

@@ -1,0 +1,331 @@
+#include "pictures/bildtoepfe.h"
+
+#include "colour/farbwerte.h"
+#include "pictures/bild_einpassen.h"
+#include "pictures/bilddatei.h"
+#include "system/dateien.h"
+#include "system/einstellungen.h"
+#include "system/platform.h"
+#include "widgets/ereignis.h"
+#include "widgets/maus_ereignisse.h"
+#include "widgets/qt_text.h"
+#include "widgets/zugang.h"
+#include "window/fensterlayout_anwenden.h"
+#include "window/form1_mitglieder.h"
+#include "window/form1_steuerelemente.h"
+#include "window/ressourcen.h"
+#include "window/seitenfeld.h"
+#include "window/zwischenablage.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cmath>
+
+namespace tintora {
+
+namespace {
+constexpr int ErstesTopfbild = 100; // picture pot n shows the built-in picture 100 + n
+constexpr float TopfHoehe = 500;    // the layout gives every picture pot this height
+const QString Fehlertitel = QStringLiteral("Tintora  -  Fehler");
+
+Farbzahl farbzahlVon(QRgb farbe) {
+    return qRed(farbe) + 256 * qGreen(farbe) + 65536 * qBlue(farbe);
+}
+} // namespace
+
+Bildtoepfe::Bildtoepfe(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen& einstellungen,
+                       Platform& platform, Layoutsteuerung& layout, Seitenfeld& seitenfeld,
+                       Zwischenablage& zwischenablage)
+    : s_(s), m_(m), einstellungen_(einstellungen), platform_(platform), layout_(layout),
+      seitenfeld_(seitenfeld), zwischenablage_(zwischenablage) {
+    s_.Bild.verbinde([this](Bildbox* bild, int n) {
+        bei(maus(bild), &MausEreignisse::hoch, this,
+            [this, n](Qt::MouseButton knopf) { Bild_MouseUp(n, knopf); });
+        // From the keyboard: Enter or Space shows the pot large, the menu key chooses its picture.
+        zugaenglich(bild, QAccessible::Button, QStringLiteral("Bildtopf ") + qDezimal(n + 1),
+                    QStringLiteral("Eingabe: groß zeigen; Menütaste: Bild auswählen"));
+        bild->setFocusPolicy(Qt::StrongFocus);
+        bild->installEventFilter(this);
+    });
+    bei(maus(s_.Picture2), &MausEreignisse::hoch, this,
+        [this](Qt::MouseButton knopf, QPointF twips) { Picture2_MouseUp(knopf, twips); });
+    bei(maus(s_.Label2), &MausEreignisse::hoch, this, [this] { Label2_MouseUp(); });
+    bei(s_.mnuBildeinfügen, &QAction::triggered, this, [this] { mnuBildeinfügen_Click(); });
+    bei(s_.mnuEinfügen, &QAction::triggered, this, [this] { mnuEinfügen_Click(); });
+    bei(s_.mnuBildanBoxgroße, &QAction::triggered, this, [this] { mnuBildanBoxgroße_Click(); });
+    bei(s_.mnuBildoriginal, &QAction::triggered, this, [this] { mnuBildoriginal_Click(); });
+    bei(s_.mnuAbbrechen, &QAction::triggered, this, [this] { mnuAbbrechen_Click(); });
+    zugaenglich(s_.Picture2, QAccessible::Graphic, QStringLiteral("Bildansicht (Pipette)"),
+                QStringLiteral("Klick oder Eingabe: Farbe aufnehmen; Menütaste: Bild einfügen, Bildgröße"));
+    s_.Picture2->setFocusPolicy(Qt::StrongFocus);
+    s_.Picture2->installEventFilter(this);
+    zugaenglich(s_.Label2, QAccessible::Button, QStringLiteral("Farbe aufnehmen"));
+    // The first paint of the editor panel, which every width of the window shows, lets waiting pots load.
+    s_.Frame6Farbe->installEventFilter(this);
+}
+
+QSize Bildtoepfe::groessteEcke() const {
+    // A pot is at most as wide as the screen and always as high as the layout makes it.
+    const QSizeF schirm = platform_.bildschirmGroesse();
+    const int breite = std::max(1, static_cast<int>(std::ceil(schirm.width() / TwipsProPixel)));
+    return {breite, static_cast<int>(std::ceil(TopfHoehe / TwipsProPixel))};
+}
+
+void Bildtoepfe::bilderLaden() {
+    dateien_.assign(static_cast<std::size_t>(std::max(s_.Bild.obergrenze() + 1, 0)), QString());
+    ausstehend_.clear();
+    for (int n = 0; n <= s_.Bild.obergrenze(); ++n) {
+        schritt([&] {
+            // The window's first paint needs no pot: while it starts, the pictures are read after it.
+            if (m_.LadenLaeuft == -1)
+                ausstehend_.push_back(n);
+            else
+                bildLaden(n);
+        });
+    }
+}
+
+void Bildtoepfe::bildLaden(int n) {
+    Bildbox* bild = s_.Bild(n);
+    if (!bild)
+        return;
+    const QString pfad = einstellungen_.text(schluessel::Bild(n), schluessel::BildStandard);
+    if (pfad.isEmpty()) {
+        // Pots without a built-in picture keep the picture they have.
+        const QImage eingebaut = eingebautesBild(ErstesTopfbild + n);
+        if (!eingebaut.isNull())
+            bild->setzeBild(eingebaut);
+        return;
+    }
+    // A file that cannot be read leaves the pot without a picture; the window comes up all the same.
+    bild->setzeBild(bildEckeLesen(pfad, groessteEcke()).bild);
+    dateien_[static_cast<std::size_t>(n)] = pfad;
+}
+
+void Bildtoepfe::startbildZeigen() {
+    if (m_.LadenLaeuft == -1) {
+        startbildAusstehend_ = true;
+        return;
+    }
+    s_.Picture2->setzeBild(eingebautesBild(ErstesTopfbild));
+}
+
+namespace {
+enum class Taste { Keine, Links, Rechts };
+Taste tasteAlsKnopf(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return Taste::Keine;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return Taste::Links;
+    case Qt::Key_Menu:
+        return Taste::Rechts;
+    case Qt::Key_F10:
+        return k->modifiers() & Qt::ShiftModifier ? Taste::Rechts : Taste::Keine;
+    default:
+        return Taste::Keine;
+    }
+}
+} // namespace
+
+bool Bildtoepfe::eventFilter(QObject* o, QEvent* e) {
+    if (const Taste taste = tasteAlsKnopf(e); taste != Taste::Keine) {
+        const Qt::MouseButton knopf = taste == Taste::Links ? Qt::LeftButton : Qt::RightButton;
+        bool genommen = false;
+        schritt([&] {
+            if (o == s_.Picture2) {
+                // The pipette takes the point under the mouse pointer, or the view's middle.
+                QPoint p = s_.Picture2->mapFromGlobal(QCursor::pos());
+                if (!s_.Picture2->rect().contains(p))
+                    p = s_.Picture2->rect().center();
+                genommen = true;
+                Picture2_MouseUp(knopf, QPointF(p) * TwipsProPixel);
+                return;
+            }
+            s_.Bild.fuerAlle([&](Bildbox* bild, int n) {
+                if (bild == o && !genommen) {
+                    genommen = true;
+                    Bild_MouseUp(n, knopf);
+                }
+            });
+        });
+        if (genommen)
+            return true;
+    }
+    if (e->type() == QEvent::Paint && o == s_.Frame6Farbe) {
+        s_.Frame6Farbe->removeEventFilter(this);
+        if (bilderAusstehend()) {
+            // After this paint, not inside it.
+            QTimer::singleShot(0, this, [this] {
+                if (startbildAusstehend_) {
+                    startbildAusstehend_ = false;
+                    schritt([&] {
+                        s_.Picture2->setzeBild(eingebautesBild(ErstesTopfbild));
+                        layout_.BildEinpassen();
+                    });
+                }
+                const std::vector<int> pots = std::move(ausstehend_);
+                ausstehend_.clear();
+                for (int n : pots)
+                    schritt([&] { bildLaden(n); });
+            });
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+void Bildtoepfe::Bild_MouseUp(int n, Qt::MouseButton knopf) {
+    if (knopf == Qt::LeftButton)
+        grossZeigen(n);
+    else
+        waehlen(n);
+}
+
+void Bildtoepfe::grossZeigen(int n) {
+    Bildbox* bild = s_.Bild(n);
+    if (!bild)
+        return;
+    const QString datei =
+        n < static_cast<int>(dateien_.size()) ? dateien_[static_cast<std::size_t>(n)] : QString();
+    if (datei.isEmpty()) {
+        s_.Picture2->setzeBild(bild->bild());
+    } else {
+        // The pot keeps only its corner: the whole picture comes from the file again.
+        Bildergebnis ganz = bildDateiLesen(datei);
+        if (ganz.bild.isNull()) {
+            platform_.meldung(ganz.fehler, Platform::Knoepfe::Ok, Platform::Symbol::Keins, 0, Fehlertitel);
+            return;
+        }
+        s_.Picture2->setzeBild(ganz.bild);
+    }
+    layout_.BildEinpassen();
+}
+
+void Bildtoepfe::waehlen(int n) {
+    Bildbox* bild = s_.Bild(n);
+    if (!bild)
+        return;
+    const QString dokumente = platform_.spezialOrdner(Platform::Ordner::Dokumente);
+    const QString gespeichert = einstellungen_.text(schluessel::Bild(n), schluessel::BildStandard);
+    const QString beschreibung =
+        gespeichert.isEmpty() ? QStringLiteral("Standard-Bild") : QStringLiteral("Datei = ") + gespeichert;
+    const Platform::Antwort antwort = platform_.meldung(
+        beschreibung + QStringLiteral("\r\n\r\nJa = Standdard-Bild\r\n\r\nNein = neues Bild auswählen\r\n"),
+        Platform::Knoepfe::JaNeinAbbrechen, Platform::Symbol::Frage, 2, QStringLiteral("Tintora"));
+    if (dateien_.size() <= static_cast<std::size_t>(n))
+        dateien_.resize(static_cast<std::size_t>(n) + 1);
+    QString& datei = dateien_[static_cast<std::size_t>(n)];
+
+    if (antwort == Platform::Antwort::Ja) {
+        bild->setzeBild(QImage());
+        einstellungen_.speichern(schluessel::Bild(n), QString());
+        datei.clear();
+        // Pots 9 and up have no built-in picture and stay empty.
+        bild->setzeBild(eingebautesBild(ErstesTopfbild + n));
+        grossZeigen(n);
+        return;
+    }
+    if (antwort != Platform::Antwort::Nein)
+        return;
+
+    const QString start = gespeichert.isEmpty() ? dokumente : gespeichert;
+    const QString name = dateiName(einstellungen_.text(schluessel::Bild(n), schluessel::BildStandard));
+    const std::optional<QString> gewaehlt =
+        platform_.dateiOeffnen(QStringLiteral("Ein Bild auswählen..."),
+                               QStringLiteral("Bilder (*.bmp *.jpg);;Alle Dateien (*)"), start, name);
+    if (!gewaehlt || gewaehlt->isEmpty())
+        return;
+    // The choice is kept even when the picture cannot be loaded.
+    einstellungen_.speichern(schluessel::Bild(n), *gewaehlt);
+    Bildergebnis ganz = bildDateiLesen(*gewaehlt);
+    if (ganz.bild.isNull()) {
+        platform_.meldung(ganz.fehler, Platform::Knoepfe::Ok, Platform::Symbol::Keins, 0, Fehlertitel);
+        // The pot keeps its former picture, and the view shows it.
+        grossZeigen(n);
+        return;
+    }
+    const QSize ecke = ganz.bild.size().boundedTo(groessteEcke());
+    bild->setzeBild(ecke == ganz.bild.size() ? ganz.bild : ganz.bild.copy(QRect(QPoint(0, 0), ecke)));
+    datei = *gewaehlt;
+    s_.Picture2->setzeBild(ganz.bild);
+    layout_.BildEinpassen();
+}
+
+std::int32_t Bildtoepfe::ansichtsfarbe(QPointF twips) const {
+    const Bildbox& ansicht = *s_.Picture2;
+    const QPoint p(static_cast<int>(std::floor(twips.x() / TwipsProPixel)),
+                   static_cast<int>(std::floor(twips.y() / TwipsProPixel)));
+    if (!ansicht.rect().contains(p))
+        return -1;
+    const QImage& zeichnung = ansicht.zeichnung();
+    if (!zeichnung.valid(p))
+        return aufgeloest(ansicht.hintergrund());
+    return farbzahlVon(zeichnung.pixel(p));
+}
+
+void Bildtoepfe::Picture2_MouseUp(Qt::MouseButton knopf, QPointF twips) {
+    if (knopf == Qt::LeftButton)
+        pipette(twips);
+    else
+        kontextmenue();
+}
+
+void Bildtoepfe::pipette(QPointF twips) {
+    schritt([&] {
+        bool ok = false;
+        const double groesse = tag(s_.Label4).toDouble(&ok);
+        if (ok && groesse > 0) {
+            QFont schrift = s_.Label4->font();
+            schrift.setPointSizeF(groesse);
+            s_.Label4->setFont(schrift);
+        }
+    });
+    const std::int32_t farbe = ansichtsfarbe(twips);
+    m_.Pipettenfarbe = farbe;
+    s_.Label4->setzeVordergrund(farbe);
+    s_.Text8->setText(qDezimal(s_.Label4->vordergrund()));
+    s_.FarbeW->setzeHintergrund(farbe);
+}
+
+void Bildtoepfe::kontextmenue() {
+    s_.mnuBildeinfügen->setEnabled(zwischenablage_.File_Zwischenablage1txt2bmp3txtbmp4rtf() > 0);
+    QCoreApplication::processEvents();
+    s_.mnuMausMenu->popup(QCursor::pos());
+}
+
+void Bildtoepfe::mnuBildeinfügen_Click() {
+    const QImage bild = ansichtsformat(QGuiApplication::clipboard()->image());
+    // Without a picture on the clipboard the view keeps what it shows.
+    if (bild.isNull())
+        return;
+    if (s_.Pfeil->isVisible())
+        seitenfeld_.Pfeil_Click();
+    s_.Picture2->setzeBild(bild);
+    layout_.BildEinpassen();
+}
+
+void Bildtoepfe::mnuBildanBoxgroße_Click() {
+    layout_.BildEinpassen();
+}
+
+void Bildtoepfe::mnuBildoriginal_Click() {
+    bildOriginal(*s_.Picture2);
+}
+
+void Bildtoepfe::mnuAbbrechen_Click() {
+    s_.Picture2->setFocus();
+}
+
+void Bildtoepfe::Label2_MouseUp() {
+    m_.Pipettenfarbe = s_.Farbprobe->fuellfarbe();
+}
+
+} // namespace tintora

@@ -1,0 +1,35 @@
+#include "widgets/zugang.h"
+
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
+
+namespace tintora {
+
+namespace {
+const char* const RollenEigenschaft = "tintoraRolle";
+
+QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
+    if (!objekt || !objekt->isWidgetType())
+        return nullptr;
+    const QVariant rolle = objekt->property(RollenEigenschaft);
+    if (!rolle.isValid())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(objekt),
+                                 static_cast<QAccessible::Role>(rolle.toInt()));
+}
+} // namespace
+
+void zugaenglich(QWidget* w, QAccessible::Role rolle, const QString& name, const QString& beschreibung) {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(&fabrik);
+        return true;
+    }();
+    (void)eingerichtet;
+    w->setProperty(RollenEigenschaft, static_cast<int>(rolle));
+    w->setAccessibleName(name);
+    if (!beschreibung.isEmpty())
+        w->setAccessibleDescription(beschreibung);
+}
+
+} // namespace tintora
