@@ -23,7 +23,7 @@ Bildbox* bildbox(QWidget* eltern, const QString& name, Twips ort, const QString&
 Rahmen* panel(QWidget* eltern, const QString& name, Twips ort, const QString& titel) {
     auto* r = neu<Rahmen>(eltern, name, ort);
     r->setFont(schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
-    r->setzeVordergrund(0xFFFFFF);
+    r->setzeVordergrund(Weiss);
     r->setzeTitel(titel, true);
     r->hide();
     return r;
@@ -71,7 +71,7 @@ void Form1::seitenSteuerelementeErzeugen() {
 
     auto* topf =
         bildbox(p1, QString(), {0, 585, 735, 555}, QStringLiteral("Farbtopf (Farbe ablegen = merken)"));
-    topf->setzeHintergrund(0xFFFFFF);
+    topf->setzeHintergrund(Weiss);
     topf->setzeRahmen(true);
     s.Topf = feldMitKopien(topf, QStringLiteral("Topf"));
 
@@ -97,7 +97,7 @@ void Form1::seitenSteuerelementeErzeugen() {
 
     s.FarbeW = neu<Bezeichnung>(fw, QStringLiteral("FarbeW"), {135, 1080, 960, 330});
     s.FarbeW->setFont(schrift(QStringLiteral("MS Sans Serif"), 12));
-    s.FarbeW->setzeHintergrund(0xFFFFFF);
+    s.FarbeW->setzeHintergrund(Weiss);
     s.FarbeW->setzeVordergrund(systemfarbReferenz(SchaltflaechenSchatten));
     s.FarbeW->setzeRahmen(true);
     s.FarbeW->setText(QStringLiteral("1"));
