@@ -9,7 +9,8 @@
 #   bash bench/start_messen.sh [BUILDORDNER]     (default build/release; a Release build with TINTORA_BENCH)
 #
 # Environment: START_RUNDEN (default 9); START_PROGRAMM measures another build of Tintora instead (to compare
-# before and after a change). Exits non-zero only when a start could not be measured; the ratios are
+# before and after a change); START_EINSTELLUNGEN names a settings file that every start of Tintora begins with
+# (for example twenty picture pots holding large photos). Exits non-zero only when a start could not be measured; the ratios are
 # reported, never judged: the machines are shared and noisy.
 set -euo pipefail
 
@@ -52,6 +53,11 @@ messen() {
     ordner="$ARBEIT/lauf$lauf_nr"
     mkdir -p "$ordner/home" "$ordner/config" "$ordner/data" "$ordner/cache" "$ordner/runtime"
     chmod 700 "$ordner/runtime"
+    # Tintora's settings of the start, e.g. pots holding photos of one's own (START_EINSTELLUNGEN).
+    if [ -n "${START_EINSTELLUNGEN:-}" ] && [ "$programm" = "$TINTORA" ]; then
+        mkdir -p "$ordner/config/Tintora"
+        cp "$START_EINSTELLUNGEN" "$ordner/config/Tintora/Tintora.ini"
+    fi
     if ! (cd "$ordner" && env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u DBUS_SESSION_BUS_ADDRESS \
         DISPLAY="$ANZEIGE" QT_QPA_PLATFORM=xcb HOME="$ordner/home" XDG_CONFIG_HOME="$ordner/config" \
         XDG_DATA_HOME="$ordner/data" XDG_CACHE_HOME="$ordner/cache" XDG_RUNTIME_DIR="$ordner/runtime" \
