@@ -104,7 +104,11 @@ void setzeTag(QObject* o, const QString& text) {
 
 QFont schrift(const QString& name, double punkte, bool fett) {
     QFont f;
-    if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
+    // A design font the system does not have is the platform's sans serif at once: asking the font system for
+    // a stand-in for every such font costs the start-up time and gives the same face.
+    static const bool arialDa = QFontDatabase::hasFamily(QStringLiteral("Arial"));
+    const bool ersetzen = name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 && !arialDa;
+    if (ersetzen || name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
         f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         f.setStyleHint(QFont::SansSerif);
     } else {
