@@ -65,6 +65,8 @@ Bildtoepfe::Bildtoepfe(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen
     s_.Picture2->setFocusPolicy(Qt::StrongFocus);
     s_.Picture2->installEventFilter(this);
     zugaenglich(s_.Label2, QAccessible::Button, QStringLiteral("Farbe aufnehmen"));
+    s_.Label2->setFocusPolicy(Qt::StrongFocus);
+    s_.Label2->installEventFilter(this);
     // The first paint of the editor panel, which every width of the window shows, lets waiting pots load.
     s_.Frame6Farbe->installEventFilter(this);
 }
@@ -141,6 +143,11 @@ bool Bildtoepfe::eventFilter(QObject* o, QEvent* e) {
         const Qt::MouseButton knopf = taste == Taste::Links ? Qt::LeftButton : Qt::RightButton;
         bool genommen = false;
         schritt([&] {
+            if (o == s_.Label2) {
+                genommen = true;
+                Label2_MouseUp();
+                return;
+            }
             if (o == s_.Picture2) {
                 // The pipette takes the point under the mouse pointer, or the view's middle.
                 QPoint p = s_.Picture2->mapFromGlobal(QCursor::pos());

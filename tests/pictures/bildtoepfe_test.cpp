@@ -322,6 +322,15 @@ TEST_F(Bildtoepfe, FarbeAufnehmenNimmtDieFarbprobe) {
     QTest::mouseClick(s->Label2, Qt::RightButton);
     EXPECT_EQ(m->Pipettenfarbe, s->Farbprobe->fuellfarbe());
     EXPECT_EQ(m->Pipettenfarbe, 0x12 + 256 * 0x34 + 65536 * 0x56);
+
+    // From the keyboard too.
+    m->Pipettenfarbe = 0;
+    QTest::keyClick(s->Label2, Qt::Key_Return);
+    EXPECT_EQ(m->Pipettenfarbe, 0x12 + 256 * 0x34 + 65536 * 0x56);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(s->Label2);
+    ASSERT_NE(zugang, nullptr);
+    EXPECT_EQ(zugang->role(), QAccessible::Button);
+    EXPECT_EQ(zugang->text(QAccessible::Name), "Farbe aufnehmen");
 }
 
 TEST_F(Bildtoepfe, KontextmenueBietetEinfuegenNurMitBildInDerAblage) {
