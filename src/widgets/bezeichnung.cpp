@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
-#include <QPainter>
 #include <algorithm>
 
 namespace tintora {
@@ -94,26 +93,10 @@ void Bezeichnung::groesseAnTextAnpassen() {
     setzeTwips(this, t);
 }
 
-void Bezeichnung::setzeSymbol(const QIcon& symbol) {
-    symbol_ = symbol;
-    setIndent(symbol_.isNull() ? -1 : 20);
-    update();
-}
-
 void Bezeichnung::changeEvent(QEvent* e) {
     QLabel::changeEvent(e);
     if (e->type() == QEvent::FontChange && groesseNachText_)
         groesseAnTextAnpassen();
-}
-
-void Bezeichnung::paintEvent(QPaintEvent* e) {
-    QLabel::paintEvent(e);
-    if (symbol_.isNull())
-        return;
-    QPainter p(this);
-    const QRect cr = contentsRect();
-    const int seite = std::min(16, cr.height());
-    symbol_.paint(&p, QRect(cr.left() + 2, cr.top() + (cr.height() - seite) / 2, seite, seite));
 }
 
 void Bezeichnung::farbenAnwenden() {

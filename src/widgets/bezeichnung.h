@@ -2,7 +2,6 @@
 // The label: a caption in the colours of the design, optionally sized to its text.
 #include "widgets/eigenschaften.h"
 
-#include <QIcon>
 #include <QLabel>
 
 namespace tintora {
@@ -27,19 +26,15 @@ public:
     bool umbruch() const { return umbruch_; }
     void setzeRahmen(bool einfach);
     void groesseAnTextAnpassen();
-    // A small picture left of the text (the status bar panel).
-    void setzeSymbol(const QIcon& symbol);
 
 Q_SIGNALS:
     void Change();
 
 protected:
     void changeEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void farbenAnwenden();
-    QIcon symbol_;
     bool transparent_ = false;
     void umbruchAnwenden();
     bool groesseNachText_ = false;
