@@ -9,6 +9,7 @@
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
 #include "widgets/qt_text.h"
+#include "widgets/tastatur.h"
 #include "widgets/zugang.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_mitglieder.h"
@@ -22,7 +23,6 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
 
@@ -117,30 +117,8 @@ void Bildtoepfe::startbildZeigen() {
     s_.Picture2->setzeBild(eingebautesBild(ErstesTopfbild));
 }
 
-namespace {
-enum class Taste { Keine, Links, Rechts };
-Taste tasteAlsKnopf(const QEvent* e) {
-    if (e->type() != QEvent::KeyPress)
-        return Taste::Keine;
-    const auto* k = static_cast<const QKeyEvent*>(e);
-    switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        return Taste::Links;
-    case Qt::Key_Menu:
-        return Taste::Rechts;
-    case Qt::Key_F10:
-        return k->modifiers() & Qt::ShiftModifier ? Taste::Rechts : Taste::Keine;
-    default:
-        return Taste::Keine;
-    }
-}
-} // namespace
-
 bool Bildtoepfe::eventFilter(QObject* o, QEvent* e) {
-    if (const Taste taste = tasteAlsKnopf(e); taste != Taste::Keine) {
-        const Qt::MouseButton knopf = taste == Taste::Links ? Qt::LeftButton : Qt::RightButton;
+    if (const Qt::MouseButton knopf = tasteAlsKnopf(e); knopf != Qt::NoButton) {
         bool genommen = false;
         schritt([&] {
             if (o == s_.Label2) {

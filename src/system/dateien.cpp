@@ -1,7 +1,10 @@
 #include "system/dateien.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
 
 namespace tintora {
 
@@ -21,16 +24,86 @@ QDateTime letzteAenderung(const QString& pfad) {
     return QFileInfo(pfad).lastModified();
 }
 
-bool zeileAnhaengen(const QString& pfad, const QString& zeile) {
-    if (pfad.isEmpty())
+namespace {
+bool ordnerAnlegen(const QString& pfad) {
+    const QFileInfo info(pfad);
+    return QDir().mkpath(info.absolutePath());
+}
+} // namespace
+
+bool bytesAnhaengen(const QString& pfad, const QByteArray& bytes) {
+    if (pfad.isEmpty() || QFileInfo(pfad).isDir() || !ordnerAnlegen(pfad))
         return false;
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    const QByteArray bytes = zeile.toUtf8() + QByteArrayLiteral("\r\n");
     const bool geschrieben = datei.write(bytes) == bytes.size() && datei.flush();
     datei.close();
     return geschrieben && datei.error() == QFileDevice::NoError;
+}
+
+bool dateiErsetzen(const QString& pfad, const QByteArray& bytes) {
+    if (pfad.isEmpty())
+        return false;
+    const QFileInfo info(pfad);
+    // A device or a folder under that name is not ours to replace.
+    if (info.exists() && !info.isFile())
+        return false;
+    if (!ordnerAnlegen(pfad))
+        return false;
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    if (datei.write(bytes) != bytes.size()) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
+}
+
+Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) {
+    Dateiinhalt inhalt;
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.exists())
+        return inhalt;
+    inhalt.gefunden = true;
+    QFile datei(pfad);
+    if (info.isDir() || !datei.open(QIODevice::ReadOnly))
+        return inhalt;
+    const qint64 groesse = datei.size();
+    if (groesse > 0)
+        inhalt.bytes.reserve(static_cast<std::size_t>(std::min(groesse, hoechstens)));
+    // Read in blocks: the size of a special file may be unknown, and a file may grow while it is read.
+    constexpr qint64 Block = 1 << 20;
+    while (static_cast<qint64>(inhalt.bytes.size()) < hoechstens) {
+        const qint64 alt = static_cast<qint64>(inhalt.bytes.size());
+        const qint64 menge = std::min(Block, hoechstens - alt);
+        inhalt.bytes.resize(static_cast<std::size_t>(alt + menge));
+        const qint64 gelesen = datei.read(inhalt.bytes.data() + alt, menge);
+        if (gelesen < 0) {
+            inhalt.bytes.resize(static_cast<std::size_t>(alt));
+            return inhalt;
+        }
+        inhalt.bytes.resize(static_cast<std::size_t>(alt + gelesen));
+        if (gelesen == 0) {
+            inhalt.ganz = true;
+            return inhalt;
+        }
+    }
+    // At the limit: whole only when nothing follows.
+    char mehr = 0;
+    inhalt.ganz = datei.read(&mehr, 1) == 0;
+    return inhalt;
+}
+
+std::optional<char> letztesByte(const QString& pfad) {
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly) || datei.size() <= 0 || !datei.seek(datei.size() - 1))
+        return std::nullopt;
+    char c = 0;
+    if (datei.read(&c, 1) != 1)
+        return std::nullopt;
+    return c;
 }
 
 QString dateidialogStart(const QString& ordner, const QString& dateiname) {

@@ -1,8 +1,12 @@
 #pragma once
 // Plain file queries and writes that several areas use: whether a file exists, the file name of a path, the
-// last change of a file and appending a line to a text file. No shell is involved.
+// last change of a file, reading a whole file, appending to a file and replacing a file in one step. No shell
+// is involved.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <optional>
+#include <string>
 
 namespace tintora {
 
@@ -12,9 +16,24 @@ bool dateiExistiert(const QString& pfad);
 QString dateiName(const QString& pfad);
 // The date and time of the file's last change; invalid when there is no such file.
 QDateTime letzteAenderung(const QString& pfad);
-// Appends `zeile` and a line end (CR LF) in UTF-8 to the text file, creating it when missing. False when the
-// line could not be written completely.
-bool zeileAnhaengen(const QString& pfad, const QString& zeile);
+// Appends the bytes to the file, creating it and its folder when missing. False when they could not be
+// written completely.
+bool bytesAnhaengen(const QString& pfad, const QByteArray& bytes);
+// Replaces the file's content in one step: the new content is written beside it and then takes its place, so
+// a crash or a full disk leaves either the old file or the new one, whole. Creates the folder when missing.
+// A path that is not a regular file (a folder, a device) is refused. False when the file is unchanged.
+bool dateiErsetzen(const QString& pfad, const QByteArray& bytes);
+
+// A whole file as read: `gefunden` false when there is no such file; `ganz` false when the file could not be
+// read to its end (a read error, or more than `hoechstens` bytes: then the bytes up to the limit).
+struct Dateiinhalt {
+    bool gefunden = false;
+    bool ganz = false;
+    std::string bytes;
+};
+Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens);
+// The file's last byte; nothing for an empty or missing file.
+std::optional<char> letztesByte(const QString& pfad);
 
 // Where the open-file dialog starts: `ordner` is a folder, or a file (also one that has gone) whose folder is
 // meant; `dateiname` the proposed name in it.

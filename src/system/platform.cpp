@@ -12,8 +12,16 @@ QDateTime Platform::letzteAenderung(const QString& pfad) {
     return tintora::letzteAenderung(pfad);
 }
 
-bool Platform::zeileAnhaengen(const QString& pfad, const QString& zeile) {
-    return tintora::zeileAnhaengen(pfad, zeile);
+bool Platform::bytesAnhaengen(const QString& pfad, const QByteArray& bytes) {
+    return tintora::bytesAnhaengen(pfad, bytes);
+}
+
+bool Platform::dateiErsetzen(const QString& pfad, const QByteArray& bytes) {
+    return tintora::dateiErsetzen(pfad, bytes);
+}
+
+Dateiinhalt Platform::dateiLesen(const QString& pfad, qint64 hoechstens) {
+    return tintora::dateiLesen(pfad, hoechstens);
 }
 
 } // namespace tintora

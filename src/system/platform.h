@@ -2,6 +2,8 @@
 // Everything the window asks of the system goes through this interface, so that tests can script it:
 // the settings store, modal dialogs, sounds, the shell, the pending-input probe, the clock, the program's
 // own folder and file, and the screen size. QtPlatform is the real one; tests use a scripted fake.
+#include "system/dateien.h"
+
 #include <QDateTime>
 #include <QSizeF>
 #include <QString>
@@ -48,7 +50,9 @@ public:
     // --- files (system/dateien.h); tests may replace them to make a write fail ---
     virtual bool dateiExistiert(const QString& pfad);
     virtual QDateTime letzteAenderung(const QString& pfad);
-    virtual bool zeileAnhaengen(const QString& pfad, const QString& zeile);
+    virtual bool bytesAnhaengen(const QString& pfad, const QByteArray& bytes);
+    virtual bool dateiErsetzen(const QString& pfad, const QByteArray& bytes);
+    virtual Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens);
 
     // --- probes ---
     // True when a mouse button or a key was pressed since the last call (the user wants to interrupt).

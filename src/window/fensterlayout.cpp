@@ -187,6 +187,28 @@ void werkzeuge(Layoutplaetze& p) {
     wie(p.PictureW2, p.PictureW);
 }
 
+// The memo-colour panel over the colour editor: its field area and the row of buttons under it. The fields
+// themselves are placed by their own view.
+void merkfarbenPanel(Layoutplaetze& p) {
+    wie(p.Frame3, p.Frame6Farbe);
+    const Platz& c0 = lies(p.Command1, 0);
+    if (p.Frame3 && c0)
+        setze(p.Picture3, {100, 300, p.Frame3->breite - 200, p.Frame3->hoehe - c0->hoehe - 400});
+    if (!p.Picture3 || !c0)
+        return;
+    const float fuenftel = p.Picture3->breite / 5;
+    const float oben = p.Picture3->oben + p.Picture3->hoehe + 30;
+    float links = p.Picture3->links;
+    for (int n = 0; n < static_cast<int>(p.Command1.size()); ++n) {
+        Platz* c = element(p.Command1, n);
+        if (!c || !*c)
+            continue;
+        const float breite = n == 3 ? fuenftel * 2 : fuenftel;
+        setze(*c, {links, oben, breite, c0->hoehe});
+        links += breite;
+    }
+}
+
 } // namespace
 
 Layoutablauf fensterLayout(Layoutplaetze& p, const Fenstermasse& fenster, std::int16_t ladenLaeuft,
@@ -213,6 +235,7 @@ Layoutablauf fensterLayout(Layoutplaetze& p, const Fenstermasse& fenster, std::i
 
     werkzeuge(p);
     wie(p.Picture2b, p.Picture2);
+    merkfarbenPanel(p);
     return ablauf;
 }
 

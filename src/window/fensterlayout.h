@@ -33,6 +33,9 @@ struct Layoutplaetze {
     // tools panel
     Platz FrameW, PictureW, PictureW2, FarbeW, SliderW;
     std::vector<Platz> CommandW, Label10;
+    // memo-colour panel
+    Platz Frame3, Picture3;
+    std::vector<Platz> Command1;
 };
 
 // The window's inner size and the height of the status bar along its bottom edge, in twips.

@@ -1,7 +1,9 @@
 #include "window/fensterlayout_anwenden.h"
 
 #include "pictures/bild_einpassen.h"
+#include "widgets/farbfelder.h"
 #include "widgets/schritt.h"
+#include "window/farbgitter.h"
 #include "window/fensterplatz.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
@@ -74,6 +76,9 @@ template <class F, class G> void jederPlatz(Layoutplaetze& p, Form1Steuerelement
     f(p.SliderW, s.SliderW);
     g(p.CommandW, s.CommandW);
     g(p.Label10, s.Label10);
+    f(p.Frame3, s.Frame3);
+    f(p.Picture3, s.Picture3);
+    g(p.Command1, s.Command1);
 }
 
 } // namespace
@@ -123,7 +128,16 @@ void Layoutsteuerung::Form_Resize() {
         s.Picture2b->setzeRahmen(s.Picture2->rahmen());
     if (ablauf.bildEinpassen)
         BildEinpassen();
-    // The memo palette is laid out last, once the window has memo colours.
+    MFarben();
+}
+
+void Layoutsteuerung::MFarben() {
+    // The panel's places are part of the layout rule; here the fields follow their area, while it is shown.
+    if (!s_.Frame3 || !s_.Picture3 || !s_.MFarbe || s_.Frame3->isHidden())
+        return;
+    s_.MFarbe->setGeometry(s_.Picture3->rect());
+    const Twips flaeche = twips(s_.Picture3);
+    s_.MFarbe->anordnen(farbgitter(s_.MFarbe->anzahl(), flaeche.breite, flaeche.hoehe));
 }
 
 } // namespace tintora

@@ -23,6 +23,8 @@ public:
     void Form_Resize();
     // Draws the picture view's picture stretched over the whole view.
     void BildEinpassen();
+    // Places the memo palette's fields in a square grid over their area; the layout's last step.
+    void MFarben();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

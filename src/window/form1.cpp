@@ -1,6 +1,8 @@
 #include "window/form1.h"
 
 #include "collections/farbtoepfe.h"
+#include "collections/merkfarben.h"
+#include "colour/farbvorgaben.h"
 #include "colour/farbeditor.h"
 #include "pictures/bildtoepfe.h"
 #include "system/einstellungen.h"
@@ -69,6 +71,8 @@ void Form1::steuerungenErzeugen() {
         std::make_unique<Farbtoepfe>(s_, m_, e, platform_, *toene_, *layout_, *seitenfeld_, *bildtoepfe_);
     textbeispiel_ = std::make_unique<Textbeispiel>(s_, m_, e, platform_);
     menuezustand_ = std::make_unique<Menuezustand>(s_, e, platform_);
+    merkfarben_ = std::make_unique<Merkfarben>(s_, m_, platform_, *toene_, *layout_);
+    farbvorgaben_ = std::make_unique<Farbvorgaben>(s_, m_, *farbeditor_, *merkfarben_);
 }
 
 namespace bau {

@@ -26,6 +26,8 @@ class Bildtoepfe;
 class Zwischenablage;
 class Textbeispiel;
 class Menuezustand;
+class Merkfarben;
+class Farbvorgaben;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -55,6 +57,8 @@ public:
     Farbtoepfe& farbtoepfe() { return *farbtoepfe_; }
     Textbeispiel& textbeispiel() { return *textbeispiel_; }
     Menuezustand& menuezustand() { return *menuezustand_; }
+    Merkfarben& merkfarben() { return *merkfarben_; }
+    Farbvorgaben& farbvorgaben() { return *farbvorgaben_; }
 
 private:
     void steuerelementeErzeugen();
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<Farbtoepfe> farbtoepfe_;
     std::unique_ptr<Textbeispiel> textbeispiel_;
     std::unique_ptr<Menuezustand> menuezustand_;
+    std::unique_ptr<Merkfarben> merkfarben_;
+    std::unique_ptr<Farbvorgaben> farbvorgaben_;
 };
 
 } // namespace tintora

@@ -16,6 +16,7 @@ struct Form1Mitglieder {
     std::int32_t Form1BreiteAnfang = 0;
     std::int16_t LadenLaeuft = 0; // -1 while the start-up sequence runs
     QVariant MerkDateiPfad;
+    std::int16_t NeueMerkfarben = 0; // colours remembered since the start or the last save of the palette
     std::int32_t BreiteEingefahren = 0;
     std::int32_t BreiteAusgefahren = 0;
     std::int16_t TextZiehen = 0; // -1 while the text sample is dragged

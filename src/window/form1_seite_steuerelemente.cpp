@@ -170,6 +170,8 @@ void Form1::seitenSteuerelementeErzeugen() {
     s.MFarbe0->setzeVordergrund(systemfarbReferenz(SchaltflaechenSchatten));
     s.MFarbe0->setzeRahmen(true);
     s.MFarbe0->setText(QStringLiteral("1"));
+    s.MFarbe = new Farbfelder(s.Picture3);
+    s.MFarbe->setObjectName(QStringLiteral("MFarbe"));
 
     struct Merkknopf {
         float links;

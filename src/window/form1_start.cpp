@@ -1,5 +1,6 @@
 // The start-up sequence of the main window.
 #include "collections/farbtoepfe.h"
+#include "collections/merkfarben.h"
 #include "pictures/bildtoepfe.h"
 #include "system/fensterposition.h"
 #include "system/platform.h"
@@ -7,8 +8,6 @@
 #include "window/form1.h"
 #include "window/form1_bau.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace tintora {
 
@@ -17,7 +16,7 @@ const QString Produktname = QStringLiteral("Tintora");
 const QString Titeltext = QStringLiteral("Velmora");
 constexpr Farbzahl EditorHintergrund = 31 + 256 * 11 + 65536 * 143; // 9374495
 constexpr int Merkspeicher = 20;
-constexpr int Verlaufsfelder = 10;
+constexpr int Verlaufsknoepfe = 10;
 
 void merkspeicherEintrag(Steuerfeld<QAction>& feld, int n) {
     if (QAction* a = feld.erzeuge(n)) {
@@ -72,14 +71,14 @@ void Form1::laden() {
             a->setVisible(false);
     });
     schritt([&] {
-        for (int n = 1; n < Verlaufsfelder; ++n)
+        for (int n = 1; n < Verlaufsknoepfe; ++n)
             if (Bezeichnung* w = s.W1.erzeuge(n))
                 w->show();
     });
     schritt([&] {
         if (Bezeichnung* w = s.W1(0))
             w->show();
-        if (Bezeichnung* w = s.W1(Verlaufsfelder - 1))
+        if (Bezeichnung* w = s.W1(Verlaufsknoepfe - 1))
             w->setToolTip(QStringLiteral("Zufällige Farben"));
     });
     schritt([&] { farbtoepfe_->FarbspeicherLaden(); });
@@ -87,13 +86,8 @@ void Form1::laden() {
     schritt([&] { bildtoepfe_->startbildZeigen(); });
     m_.LadenLaeuft = 0;
     schritt([&] {
-        // The memo file lives beside the program when that folder is writable (a portable install),
-        // otherwise in the user's data folder.
-        QString ordner = platform_.programmOrdner();
-        const QFileInfo info(ordner);
-        if (ordner.isEmpty() || !info.isDir() || !info.isWritable())
-            ordner = platform_.spezialOrdner(Platform::Ordner::Daten);
-        m_.MerkDateiPfad = QDir(ordner).filePath(QStringLiteral("Farben.txt"));
+        m_.MerkDateiPfad =
+            merkDateiPfadWaehlen(platform_.programmOrdner(), platform_.spezialOrdner(Platform::Ordner::Daten));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The named controls and menu entries of the main window. Form1 creates them; controllers receive a
 // reference to this struct and work on the controls by their names.
+#include "widgets/farbfelder.h"
 #include "widgets/statusfeld.h"
 #include "widgets/steuerelemente.h"
 #include "widgets/steuerfeld.h"
@@ -92,7 +93,8 @@ struct Form1Steuerelemente {
 
     // --- memo colours (Frame3) ---
     Bildbox* Picture3 = nullptr;
-    Bezeichnung* MFarbe0 = nullptr; // element 0 of the memo palette; the palette itself is painted
+    Bezeichnung* MFarbe0 = nullptr; // element 0 of the memo palette: the template of the fields' look
+    Farbfelder* MFarbe = nullptr;   // the fields 1... of the memo palette and the gradient chooser, painted
     Steuerfeld<Schalter> Command1;  // 0..3 exist at design time
 
     // --- tools (FrameW) ---

@@ -162,7 +162,15 @@ STEUERELEMENTE = {
     "Pfeil": ("Frame6Farbe", 4185, 45, 450, 450),
     "PfeilB": ("Frame6Farbe", 4185, 45, 450, 450),
     "Label7": ("Frame6Farbe", 2430, 90, 1830, 240),
+    # The layout puts the "W" level with the gradient row (Frame1 top + the presets' height) and the "M" above.
+    "W2": ("Frame6Farbe", 225, 4560, 330, 240),
+    "LabelMerken": ("Frame6Farbe", 225, 4125, 345, 435),
 }
+
+# The presets F1(0..9) abut in one row at the top of Frame1 (at 1035, 4275 in the colour editor panel).
+FRAME1 = (1035, 4275)
+VORGABE_BREITE = 375
+VORGABE_HOEHE = 285
 
 # Layout constants of the window (twips and pixels), as the program uses them.
 BILD11_BREITE = 4995  # Image11, the left background strip; the margins are 2 % of it
@@ -247,6 +255,11 @@ class Orte:
             return self._bildtopf(int(name[5:-1]))
         if name in ("FrameFarbeAus", "FrameFarbeAusB"):
             return self._exit_symbol()
+        if name.startswith("F1(") and name.endswith(")"):
+            n = int(name[3:-1])
+            return ("Frame6Farbe", FRAME1[0] + n * VORGABE_BREITE, FRAME1[1], VORGABE_BREITE, VORGABE_HOEHE)
+        if name == "Picture3":
+            return self._merkfelder()
         if name == "Frame6Farbe":
             mx, my = self._rand_px(self.innen_hoehe_px())
             return ("Frame6Farbe", 0, 0, BILD11_BREITE - 2 * mx, self.innen_hoehe_px() * TWIPS_PRO_PIXEL - 2 * my)
@@ -275,6 +288,12 @@ class Orte:
         _, _, _, ansicht_breite, _ = self._ansicht()
         b = ansicht_breite / anzahl - 10
         return ("Picture1", 1100 + n * b, 0, b, 500)
+
+    def _merkfelder(self):
+        """The memo palette's field area: the palette lies over the colour editor panel, its buttons (780 twips
+        high) below the area."""
+        _, _, _, breite, hoehe = self.rechteck_twips("Frame6Farbe")
+        return ("Frame6Farbe", 100, 300, breite - 200, hoehe - 780 - 400)
 
     def _exit_symbol(self):
         """The exit symbol: at the bottom of the colour editor panel, at the right edge of the inner width the

@@ -1,6 +1,7 @@
 #include "support/fake_platform.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace tintora::test {
 
@@ -120,6 +121,18 @@ QString FakePlatform::programmDatei() {
 
 QSizeF FakePlatform::bildschirmGroesse() {
     return bildschirm;
+}
+
+bool FakePlatform::bytesAnhaengen(const QString& pfad, const QByteArray& bytes) {
+    return !anhaengenScheitert && Platform::bytesAnhaengen(pfad, bytes);
+}
+
+bool FakePlatform::dateiErsetzen(const QString& pfad, const QByteArray& bytes) {
+    return !ersetzenScheitert && Platform::dateiErsetzen(pfad, bytes);
+}
+
+Dateiinhalt FakePlatform::dateiLesen(const QString& pfad, qint64 hoechstens) {
+    return Platform::dateiLesen(pfad, lesenGrenze ? std::min(*lesenGrenze, hoechstens) : hoechstens);
 }
 
 } // namespace tintora::test

@@ -19,6 +19,9 @@ public:
     std::deque<std::optional<QString>> dateiAntworten;
     std::deque<bool> eingabeWartetAntworten; // default: false
     QSizeF bildschirm{1920 * 15.0, 1080 * 15.0};
+    bool anhaengenScheitert = false; // bytesAnhaengen fails, as on a full disk
+    bool ersetzenScheitert = false;  // dateiErsetzen fails and leaves the file as it was
+    std::optional<qint64> lesenGrenze; // dateiLesen reads at most this many bytes, as a read error would
 
     // --- records ---
     struct Meldung {
@@ -67,6 +70,9 @@ public:
     QString programmOrdner() override;
     QString programmDatei() override;
     QSizeF bildschirmGroesse() override;
+    bool bytesAnhaengen(const QString& pfad, const QByteArray& bytes) override;
+    bool dateiErsetzen(const QString& pfad, const QByteArray& bytes) override;
+    Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) override;
 };
 
 } // namespace tintora::test

@@ -1,4 +1,5 @@
-// The plain file operations: exists, file name, last change, appending a line, the file dialog's start.
+// The plain file operations: exists, file name, last change, reading, appending, replacing, the file dialog's
+// start.
 #include "support/fake_platform.h"
 #include "system/dateien.h"
 
@@ -19,7 +20,7 @@ QByteArray inhalt(const QString& pfad) {
 TEST(Dateien, ExistiertNurFuerDateien) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("da.txt"));
-    ASSERT_TRUE(zeileAnhaengen(datei, QStringLiteral("x")));
+    ASSERT_TRUE(bytesAnhaengen(datei, "x\r\n"));
     EXPECT_TRUE(dateiExistiert(datei));
     EXPECT_FALSE(dateiExistiert(ordner.path())) << "a folder is no file";
     EXPECT_FALSE(dateiExistiert(ordner.filePath(QStringLiteral("fehlt.txt"))));
@@ -41,33 +42,75 @@ TEST(Dateien, DateinameIstDerLetzteTeil) {
         EXPECT_EQ(dateiName(QString::fromUtf8(pfad)), QString::fromUtf8(name)) << pfad;
 }
 
-TEST(Dateien, ZeilenWerdenAngehaengtUndDieDateiAngelegt) {
+TEST(Dateien, AnhaengenLegtDateiUndOrdnerAn) {
     QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("Farben.txt"));
-    EXPECT_TRUE(zeileAnhaengen(datei, QStringLiteral("eins")));
-    EXPECT_TRUE(zeileAnhaengen(datei, QStringLiteral("zwei ÄÖÜ")));
-    EXPECT_EQ(inhalt(datei), QByteArray("eins\r\nzwei \xc3\x84\xc3\x96\xc3\x9c\r\n"));
+    const QString datei = ordner.filePath(QStringLiteral("neu/tiefer/Farben.txt"));
+    EXPECT_TRUE(bytesAnhaengen(datei, "eins\r\n"));
+    EXPECT_TRUE(bytesAnhaengen(datei, QByteArray("zwei \xc4\0x", 8)));
+    EXPECT_EQ(inhalt(datei), QByteArray("eins\r\nzwei \xc4\0x", 14));
+}
+
+TEST(Dateien, ErsetzenTauschtDenInhaltGanz) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("daten/Farben.txt"));
+    EXPECT_TRUE(dateiErsetzen(datei, "alt\r\n"));
+    EXPECT_TRUE(dateiErsetzen(datei, "neu\r\n"));
+    EXPECT_EQ(inhalt(datei), QByteArray("neu\r\n"));
+    EXPECT_TRUE(dateiErsetzen(datei, QByteArray()));
+    EXPECT_EQ(inhalt(datei), QByteArray());
+    EXPECT_EQ(QDir(ordner.filePath(QStringLiteral("daten"))).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary file is left beside it";
 }
 
 TEST(Dateien, SchreibfehlerWerdenGemeldet) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("datei"));
-    ASSERT_TRUE(zeileAnhaengen(datei, QStringLiteral("x")));
-    EXPECT_FALSE(zeileAnhaengen(datei + QStringLiteral("/darunter.txt"), QStringLiteral("y")))
-        << "a path below a file";
-    EXPECT_FALSE(zeileAnhaengen(ordner.path(), QStringLiteral("y"))) << "a folder";
-    EXPECT_FALSE(zeileAnhaengen(QString(), QStringLiteral("y")));
+    ASSERT_TRUE(bytesAnhaengen(datei, "x\r\n"));
+    for (const QString& falsch : {datei + QStringLiteral("/darunter.txt"), ordner.path(), QString()}) {
+        EXPECT_FALSE(bytesAnhaengen(falsch, "y")) << falsch.toStdString();
+        EXPECT_FALSE(dateiErsetzen(falsch, "y")) << falsch.toStdString();
+    }
     if (std::filesystem::is_character_file("/dev/full")) {
-        EXPECT_FALSE(zeileAnhaengen(QStringLiteral("/dev/full"), QString(70000, QLatin1Char('x'))))
-            << "a full disk";
+        EXPECT_FALSE(bytesAnhaengen(QStringLiteral("/dev/full"), QByteArray(70000, 'x'))) << "a full disk";
+        EXPECT_FALSE(dateiErsetzen(QStringLiteral("/dev/full"), "y")) << "a device is never replaced";
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
     }
     EXPECT_EQ(inhalt(datei), QByteArray("x\r\n"));
+}
+
+TEST(Dateien, LesenGanzOderBisZurGrenze) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("Farben.txt"));
+    const QByteArray bytes("1,2,3\r\n\0\xff", 9);
+    ASSERT_TRUE(bytesAnhaengen(datei, bytes));
+
+    const Dateiinhalt ganz = dateiLesen(datei, 1000);
+    EXPECT_TRUE(ganz.gefunden);
+    EXPECT_TRUE(ganz.ganz);
+    EXPECT_EQ(ganz.bytes, std::string(bytes.constData(), 9));
+
+    const Dateiinhalt genau = dateiLesen(datei, 9);
+    EXPECT_TRUE(genau.ganz) << "exactly at the limit";
+    const Dateiinhalt gekuerzt = dateiLesen(datei, 4);
+    EXPECT_FALSE(gekuerzt.ganz);
+    EXPECT_EQ(gekuerzt.bytes, "1,2,");
+
+    const Dateiinhalt fehlt = dateiLesen(ordner.filePath(QStringLiteral("fehlt.txt")), 1000);
+    EXPECT_FALSE(fehlt.gefunden);
+    const Dateiinhalt ordnerStattDatei = dateiLesen(ordner.path(), 1000);
+    EXPECT_TRUE(ordnerStattDatei.gefunden);
+    EXPECT_FALSE(ordnerStattDatei.ganz) << "a folder cannot be read: not an empty file";
+
+    EXPECT_EQ(letztesByte(datei), '\xff');
+    EXPECT_EQ(letztesByte(ordner.filePath(QStringLiteral("fehlt.txt"))), std::nullopt);
+    ASSERT_TRUE(dateiErsetzen(datei, QByteArray()));
+    EXPECT_EQ(letztesByte(datei), std::nullopt);
 }
 
 TEST(Dateien, DerDateidialogBeginntImOrdnerDerDatei) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bild.jpg"));
-    ASSERT_TRUE(zeileAnhaengen(datei, QStringLiteral("x")));
+    ASSERT_TRUE(bytesAnhaengen(datei, "x\r\n"));
     EXPECT_EQ(dateidialogStart(ordner.path(), QString()), ordner.path());
     EXPECT_EQ(dateidialogStart(ordner.path(), QStringLiteral("a.bmp")),
               ordner.filePath(QStringLiteral("a.bmp")));
@@ -82,7 +125,9 @@ TEST(Dateien, DerDateidialogBeginntImOrdnerDerDatei) {
 TEST(Dateien, DiePlattformReichtSieDurch) {
     FakePlatform p;
     const QString datei = p.ordner.filePath(QStringLiteral("Farben.txt"));
-    EXPECT_TRUE(p.zeileAnhaengen(datei, QStringLiteral("1")));
+    EXPECT_TRUE(p.bytesAnhaengen(datei, "1"));
+    EXPECT_TRUE(p.dateiErsetzen(datei, "2"));
+    EXPECT_EQ(p.dateiLesen(datei, 10).bytes, "2");
     EXPECT_TRUE(p.dateiExistiert(datei));
     EXPECT_TRUE(p.letzteAenderung(datei).isValid());
 }

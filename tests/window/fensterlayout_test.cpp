@@ -54,6 +54,10 @@ Layoutplaetze entwurf(int toepfe = 10, int bilder = 10) {
     p.Label10.push_back(Twips{135, 1440, 240, 285});
     for (int n = 1; n < 8; ++n)
         p.Label10.push_back(Twips{135 + static_cast<float>(n) * 300, 1440, 240, 195});
+    p.Frame3 = Twips{7290, 1710, 4650, 5145};
+    p.Picture3 = Twips{135, 315, 4380, 3930};
+    p.Command1 = {Twips{90, 4320, 1005, 780}, Twips{1125, 4320, 1005, 780}, Twips{2160, 4320, 1005, 780},
+                  Twips{3195, 4320, 1320, 780}};
     return p;
 }
 
@@ -169,6 +173,28 @@ TEST(Fensterlayout, EditorUndWerkzeugeBehaltenIhreBreiteBeiJederFenstergroesse) 
             EXPECT_EQ(p.PictureW2, p.PictureW);
         }
     }
+}
+
+TEST(Fensterlayout, MerkfarbenLiegenUeberDemEditor) {
+    for (const float hoehe : {6000.0f, 9000.0f}) {
+        SCOPED_TRACE(hoehe);
+        Layoutplaetze p = entwurf();
+        auslegen(p, 12200, hoehe);
+        EXPECT_EQ(p.Frame3, p.Frame6Farbe);
+        const float f3Hoehe = p.Frame3->hoehe;
+        erwartePlatz(p.Picture3, {100, 300, 4795.2f - 200, f3Hoehe - 780 - 400}, "Picture3");
+        const float oben = 300 + (f3Hoehe - 1180) + 30;
+        const float fuenftel = (4795.2f - 200) / 5;
+        erwartePlatz(p.Command1[0], {100, oben, fuenftel, 780}, "Command1(0)");
+        erwartePlatz(p.Command1[1], {100 + fuenftel, oben, fuenftel, 780}, "Command1(1)");
+        erwartePlatz(p.Command1[2], {100 + 2 * fuenftel, oben, fuenftel, 780}, "Command1(2)");
+        erwartePlatz(p.Command1[3], {100 + 3 * fuenftel, oben, 2 * fuenftel, 780}, "Command1(3)");
+    }
+    // Without the buttons' template the area keeps its place.
+    Layoutplaetze p = entwurf();
+    p.Command1.clear();
+    auslegen(p, 12200, 9000);
+    EXPECT_EQ(p.Picture3, entwurf().Picture3);
 }
 
 TEST(Fensterlayout, ZwillingePfeileUndSchattenNehmenDenPlatzIhresPartners) {

@@ -1,0 +1,25 @@
+#include "widgets/tastatur.h"
+
+#include <QKeyEvent>
+
+namespace tintora {
+
+Qt::MouseButton tasteAlsKnopf(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return Qt::NoButton;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return Qt::LeftButton;
+    case Qt::Key_Menu:
+        return Qt::RightButton;
+    case Qt::Key_F10:
+        return k->modifiers() & Qt::ShiftModifier ? Qt::RightButton : Qt::NoButton;
+    default:
+        return Qt::NoButton;
+    }
+}
+
+} // namespace tintora
