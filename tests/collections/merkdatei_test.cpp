@@ -196,9 +196,11 @@ std::string zufallsbytes(std::size_t anzahl, std::uint32_t saat) {
     return bytes;
 }
 
-// Every field is a whole line in range, and saving keeps every field's line in order.
-void pruefeBeliebigeBytes(const std::string& bytes) {
+// Every field is a whole line in range, and saving keeps every field's line in order. `mindestens`: fields
+// the bytes must give at least, so that the checks have something to check.
+void pruefeBeliebigeBytes(const std::string& bytes, std::size_t mindestens) {
     const Merkdatei d = merkdateiLesen(bytes);
+    ASSERT_GE(d.felder.size(), mindestens);
     std::size_t vorigesEnde = 0;
     for (std::size_t i = 0; i < d.felder.size(); ++i) {
         const Merkfeld& f = d.felder[i];
@@ -212,7 +214,7 @@ void pruefeBeliebigeBytes(const std::string& bytes) {
             ASSERT_EQ(merkfeldTooltip(d, i).rfind("RGB (", 0), 0u);
         else
             ASSERT_EQ(merkfeldTooltip(d, i), "");
-        merkzeileText(d, i);
+        ASSERT_TRUE(gueltigesUtf8(merkzeileText(d, i)));
         vorigesEnde = std::size_t{f.anfang} + f.laenge;
     }
     const std::string gespeichert =
@@ -224,12 +226,12 @@ void pruefeBeliebigeBytes(const std::string& bytes) {
 }
 
 TEST(MerkdateiLesenAllgemein, BeliebigeBytesOhneAbsturz) {
-    pruefeBeliebigeBytes(zufallsbytes(1 << 20, 7));
+    pruefeBeliebigeBytes(zufallsbytes(1 << 20, 7), 1000);
     std::mt19937 zufall(11);
     std::string ganzZufaellig(1 << 20, '\0');
     for (char& c : ganzZufaellig)
         c = static_cast<char>(zufall());
-    pruefeBeliebigeBytes(ganzZufaellig);
+    pruefeBeliebigeBytes(ganzZufaellig, 0);
 }
 
 TEST(MerkdateiLesenAllgemein, ZeileVonEinemMegabyte) {
@@ -240,7 +242,7 @@ TEST(MerkdateiLesenAllgemein, ZeileVonEinemMegabyte) {
     EXPECT_EQ(merkfeldTooltip(d, 0), "RGB (INF, 0,  0)");
     EXPECT_EQ(d.felder[1].farbe, farbzahl(1, 2, 3));
     EXPECT_TRUE(merkdateiLesen(std::string(1 << 20, 'x')).felder.empty());
-    pruefeBeliebigeBytes(zufallsbytes(1 << 20, 3) + std::string(1 << 20, '\0'));
+    pruefeBeliebigeBytes(zufallsbytes(1 << 20, 3) + std::string(1 << 20, '\0'), 1000);
 }
 
 // --- the header
