@@ -1,5 +1,6 @@
 #include "collections/merkdatei.h"
 
+#include "colour/vorgaben.h"
 #include "colour/zahlen.h"
 
 #include <algorithm>
@@ -197,8 +198,8 @@ std::string merkfeldTooltip(const Merkdatei& d, std::size_t i) {
     if (!feld || !feld->hatFarbe)
         return {};
     const ErsteFelder f = ersteFelder(zeileVon(d, *feld));
-    return "RGB (" + zahlText(gelesenerAnteil(f.feld[0])) + ", " + zahlText(gelesenerAnteil(f.feld[1])) +
-           ",  " + zahlText(gelesenerAnteil(f.feld[2])) + ")";
+    return rgbTooltipText(zahlText(gelesenerAnteil(f.feld[0])), zahlText(gelesenerAnteil(f.feld[1])),
+                          zahlText(gelesenerAnteil(f.feld[2])));
 }
 
 std::string merkzeileText(const Merkdatei& d, std::size_t i) {
