@@ -440,6 +440,7 @@ void Farbfelder::gross(QPainter& p, const QRect& bereich) {
     const auto n = static_cast<long long>(felder_.size());
     p.setFont(schrift_);
     p.setPen(textfarbe_);
+    const QFontMetrics masse(schrift_);
     QString text;
     for (long long r = r0; r <= r1; ++r) {
         for (long long c = c0; c <= c1; ++c) {
@@ -464,11 +465,17 @@ void Farbfelder::gross(QPainter& p, const QRect& bereich) {
             if (beschriftung_) {
                 text.clear();
                 schritt([&] { text = beschriftung_(static_cast<std::size_t>(i)); });
-                if (!text.isEmpty()) {
-                    // Drawn into a rectangle, the text is clipped to it.
-                    const int innen = rand_ + einzug_;
-                    p.drawText(QRect(x + innen, y + innen, w - rand_ - innen, h - rand_ - innen),
-                               Qt::AlignLeft | Qt::AlignTop, text);
+                const int abstand = rand_ + einzug_;
+                const QRect innen(x + abstand, y + abstand, w - rand_ - abstand, h - rand_ - abstand);
+                if (!text.isEmpty() && !innen.isEmpty()) {
+                    // At the top left; clipped to the field only when it does not fit, as clipping is costly.
+                    const bool passt =
+                        masse.height() <= innen.height() && masse.horizontalAdvance(text) <= innen.width();
+                    if (!passt)
+                        p.setClipRect(innen);
+                    p.drawText(innen.left(), innen.top() + masse.ascent(), text);
+                    if (!passt)
+                        p.setClipping(false);
                 }
             }
         }

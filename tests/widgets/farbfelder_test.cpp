@@ -405,9 +405,16 @@ TEST_F(FarbfelderTest, GrosseFelderMitRandUndBeschriftung) {
     vorlage.setFont(schrift);
     w.setzeVorlage(&vorlage);
     aufbauen(12, 240, 240); // 3 x 4 fields of 80 x 60 pixels
-    w.setzeBeschriftung([](std::size_t i) { return i == 2 ? QString() : QStringLiteral("%1").arg(i); });
+    // Field 1's caption is far wider than the field; field 2 to its right is removed, so nothing paints over
+    // what might run into it. Field 3 has an empty caption.
+    w.setzeBeschriftung([](std::size_t i) {
+        return i == 1   ? QStringLiteral("WWWWWWWWWWWWWWWWWWWW")
+               : i == 3 ? QString()
+                        : QStringLiteral("%1").arg(i);
+    });
     std::vector<Feld> v = felder(12);
     v[0].hatFarbe = false;
+    v[1].sichtbar = false;
     v[3].sichtbar = false;
     w.setzeFelder(v);
 
@@ -432,8 +439,13 @@ TEST_F(FarbfelderTest, GrosseFelderMitRandUndBeschriftung) {
     EXPECT_EQ(bild.pixel(w.feldRechteck(1).center() + QPoint(20, 20)), qRgb(0, 255, 0)); // no colour
     EXPECT_EQ(bild.pixel(w.feldRechteck(4).center()), leer);                             // removed
     EXPECT_GT(textPixel(5), 0);
-    EXPECT_EQ(textPixel(2), 0); // empty caption
+    EXPECT_GT(textPixel(1), 0);
+    EXPECT_EQ(textPixel(3), 0);
     EXPECT_EQ(textPixel(4), 0);
+    const QRect r2 = w.feldRechteck(2);
+    for (int y = r2.top(); y <= r2.bottom(); ++y)
+        for (int x = r2.left(); x <= r2.right(); ++x)
+            ASSERT_EQ(bild.pixel(x, y), leer) << "field 1's caption runs out at " << x << "," << y;
     // The caption sits at the top left, inside the border.
     const QRect r12 = w.feldRechteck(12);
     for (int y = r12.top(); y <= r12.bottom(); ++y)
