@@ -307,8 +307,9 @@ TEST_F(Merkfarben, SchlechteDateienBleibenBeimSpeichernErhalten) {
         SCOPED_TRACE(f.name);
         schreibe(f.datei);
         oeffnen();
-        if (f.felder)
+        if (f.felder) {
             EXPECT_EQ(s->MFarbe->anzahl(), f.felder);
+        }
         EXPECT_TRUE(s->Command1(2)->isEnabled());
         speichern();
         // The same lines, each now ended with CR LF, under the new header.
