@@ -26,6 +26,7 @@ class Bildtoepfe;
 class Zwischenablage;
 class Textbeispiel;
 class Menuezustand;
+class Merkspeicher;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
     Zwischenablage& zwischenablage() { return *zwischenablage_; }
     Bildtoepfe& bildtoepfe() { return *bildtoepfe_; }
     Farbtoepfe& farbtoepfe() { return *farbtoepfe_; }
+    Merkspeicher& merkspeicher() { return *merkspeicher_; }
     Textbeispiel& textbeispiel() { return *textbeispiel_; }
     Menuezustand& menuezustand() { return *menuezustand_; }
 
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<Zwischenablage> zwischenablage_;
     std::unique_ptr<Bildtoepfe> bildtoepfe_;
     std::unique_ptr<Farbtoepfe> farbtoepfe_;
+    std::unique_ptr<Merkspeicher> merkspeicher_;
     std::unique_ptr<Textbeispiel> textbeispiel_;
     std::unique_ptr<Menuezustand> menuezustand_;
 };
