@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <algorithm>
 
 namespace tintora {
 
@@ -45,8 +46,8 @@ void Farbtoepfe::FarbspeicherLaden() {
         Bildbox* topf = n > 0 ? s.Topf.erzeuge(n) : s.Topf(0);
         if (topf) {
             topf->show();
-            // A stored colour that no 32-bit colour number can hold leaves the pot's colour as it is.
-            if (const auto farbe = alsInt32(e.zahl(schluessel::Topf(n), schluessel::TopfStandard)))
+            if (const auto farbe =
+                    gespeicherteTopffarbe(e.zahl(schluessel::Topf(n), schluessel::TopfStandard)))
                 topf->setzeHintergrund(*farbe);
         }
         if (Schalter* schalter = s.Topfschalter.erzeuge(n)) {
@@ -140,6 +141,27 @@ void Farbtoepfe::mnuInternetfarben_Click() {
             return;
         if (Bildbox* topf = s_.Topf(i))
             topf->setzeHintergrund(sichereInternetfarbe(topf->hintergrund()));
+    }
+}
+
+void Farbtoepfe::topfreiheZeigen(const std::vector<std::optional<Farbzahl>>& farben) {
+    auto& s = s_;
+    const int toepfe = std::max(s.Topf.obergrenze(), s.Topfschalter.obergrenze());
+    for (int n = 1; n <= toepfe; ++n) {
+        s.Topf.entferne(n);
+        s.Topfschalter.entferne(n);
+    }
+    for (int i = 0; i < static_cast<int>(farben.size()); ++i) {
+        Bildbox* topf = i > 0 ? s.Topf.erzeuge(i) : s.Topf(0);
+        if (topf) {
+            topf->show();
+            if (const auto& farbe = farben[static_cast<std::size_t>(i)])
+                topf->setzeHintergrund(*farbe);
+        }
+        if (Schalter* schalter = s.Topfschalter.erzeuge(i)) {
+            schalter->show();
+            schalter->setText(QStringLiteral("<") + qDezimal(i + 1) + QStringLiteral(">"));
+        }
     }
 }
 

@@ -23,6 +23,10 @@ int geladeneTopfzahl(double gelesen) {
     return static_cast<int>(std::clamp(anzahl, 0.0, static_cast<double>(HoechsteTopfzahl)));
 }
 
+std::optional<Farbzahl> gespeicherteTopffarbe(double gelesen) {
+    return alsInt32(gelesen);
+}
+
 std::string anzahlBildtoepfeAufforderung() {
     return "Eine Zahl von 1 bis " + dezimalText(HoechsteTopfzahl) + " eingeben:";
 }

@@ -3,6 +3,7 @@
 // error text, and the nearest web-safe colour of a pot.
 #include "colour/systemfarben.h"
 
+#include <optional>
 #include <string>
 
 namespace tintora {
@@ -14,6 +15,11 @@ inline constexpr int HoechsteTopfzahl = 20;
 // above the menu's range (only a hand-edited store holds one) loads `HoechsteTopfzahl` pots; a count that
 // is no finite number loads none.
 int geladeneTopfzahl(double gelesen);
+
+// The colour a pot takes from the leading number of a stored colour text: the nearest whole number when a
+// signed 32-bit colour number holds it (a negative one is a system colour reference or black). A number
+// outside that range, which only a hand-edited store holds, gives none: the pot keeps the colour it has.
+std::optional<Farbzahl> gespeicherteTopffarbe(double gelesen);
 
 // The question of the count dialog: "Arbeitsplatzfarben", a line break, "Eine Zahl von 1 bis 20 eingeben:".
 std::string anzahlFarbtoepfeAufforderung();

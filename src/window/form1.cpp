@@ -3,6 +3,7 @@
 #include "collections/farbtoepfe.h"
 #include "collections/merkfarben.h"
 #include "colour/farbvorgaben.h"
+#include "collections/merkspeicher.h"
 #include "colour/farbeditor.h"
 #include "pictures/bildtoepfe.h"
 #include "system/einstellungen.h"
@@ -69,6 +70,8 @@ void Form1::steuerungenErzeugen() {
         std::make_unique<Bildtoepfe>(s_, m_, e, platform_, *layout_, *seitenfeld_, *zwischenablage_);
     farbtoepfe_ =
         std::make_unique<Farbtoepfe>(s_, m_, e, platform_, *toene_, *layout_, *seitenfeld_, *bildtoepfe_);
+    merkspeicher_ = std::make_unique<Merkspeicher>(s_, e, platform_, *toene_, *layout_, *seitenfeld_,
+                                                   *zwischenablage_, *farbtoepfe_);
     textbeispiel_ = std::make_unique<Textbeispiel>(s_, m_, e, platform_);
     menuezustand_ = std::make_unique<Menuezustand>(s_, e, platform_);
     merkfarben_ = std::make_unique<Merkfarben>(s_, m_, platform_, *toene_, *layout_);

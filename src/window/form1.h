@@ -28,6 +28,7 @@ class Textbeispiel;
 class Menuezustand;
 class Merkfarben;
 class Farbvorgaben;
+class Merkspeicher;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -55,6 +56,7 @@ public:
     Zwischenablage& zwischenablage() { return *zwischenablage_; }
     Bildtoepfe& bildtoepfe() { return *bildtoepfe_; }
     Farbtoepfe& farbtoepfe() { return *farbtoepfe_; }
+    Merkspeicher& merkspeicher() { return *merkspeicher_; }
     Textbeispiel& textbeispiel() { return *textbeispiel_; }
     Menuezustand& menuezustand() { return *menuezustand_; }
     Merkfarben& merkfarben() { return *merkfarben_; }
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<Zwischenablage> zwischenablage_;
     std::unique_ptr<Bildtoepfe> bildtoepfe_;
     std::unique_ptr<Farbtoepfe> farbtoepfe_;
+    std::unique_ptr<Merkspeicher> merkspeicher_;
     std::unique_ptr<Textbeispiel> textbeispiel_;
     std::unique_ptr<Menuezustand> menuezustand_;
     std::unique_ptr<Merkfarben> merkfarben_;

@@ -112,6 +112,10 @@ void Form1::menuesErzeugen() {
         untermenue(b, QStringLiteral("mnuFarbreihemerkenin"), QStringLiteral("Farbtopfreihe merken in..."));
     s.mnuMerkspeicher =
         menuefeld(s.mnuFarbreihemerkenin, QStringLiteral("mnuMerkspeicher"), QStringLiteral("Merkspeicher"));
+    // The memory of the composition the pots show carries a check mark, set each time the menu opens; the
+    // entries made at start-up copy it.
+    for (Steuerfeld<QAction>* feld : {&s.mnuMerkspeicherÖffnen, &s.mnuMerkspeicher})
+        (*feld)(0)->setCheckable(true);
     s.mnuArbeitsfarben =
         eintrag(b, QStringLiteral("mnuArbeitsfarben"), QStringLiteral("Arbeitsplatz Farbkompositionen >  "));
     s.mnuLinieöffnen = linie(b, QStringLiteral("mnuLinieöffnen"));

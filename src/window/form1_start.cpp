@@ -1,6 +1,7 @@
 // The start-up sequence of the main window.
 #include "collections/farbtoepfe.h"
 #include "collections/merkfarben.h"
+#include "collections/merkspeicher_regeln.h"
 #include "pictures/bildtoepfe.h"
 #include "system/fensterposition.h"
 #include "system/platform.h"
@@ -15,7 +16,6 @@ namespace {
 const QString Produktname = QStringLiteral("Tintora");
 const QString Titeltext = QStringLiteral("Velmora");
 constexpr Farbzahl EditorHintergrund = 31 + 256 * 11 + 65536 * 143; // 9374495
-constexpr int Merkspeicher = 20;
 constexpr int Verlaufsknoepfe = 10;
 
 void merkspeicherEintrag(Steuerfeld<QAction>& feld, int n) {
@@ -59,7 +59,7 @@ void Form1::laden() {
     schritt([&] { m_.Pipettenfarbe = s.Farbprobe->fuellfarbe(); });
     schritt([&] { setWindowTitle(Produktname + QStringLiteral("  -  ") + Titeltext); });
     schritt([&] {
-        for (int n = 1; n <= Merkspeicher; ++n) {
+        for (int n = 1; n <= MerkspeicherAnzahl; ++n) {
             merkspeicherEintrag(s.mnuMerkspeicher, n);
             merkspeicherEintrag(s.mnuMerkspeicherÖffnen, n);
         }

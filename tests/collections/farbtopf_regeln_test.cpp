@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace tintora {
@@ -36,6 +37,24 @@ TEST(AnzahlFarbtoepfe, FehlertextNenntDieGeleseneZahl) {
     EXPECT_EQ(eingabeFehlerText(21), "21\r\n Eingabe-Fehler.");
     EXPECT_EQ(eingabeFehlerText(-2.5), "-2.5\r\n Eingabe-Fehler.");
     EXPECT_EQ(eingabeFehlerText(1e30), "1E+30\r\n Eingabe-Fehler.");
+}
+
+TEST(GespeicherteTopffarbe, NurWasEineZweiunddreissigBitFarbzahlFasst) {
+    struct Fall {
+        double gelesen;
+        std::optional<Farbzahl> erwartet;
+    };
+    const double unendlich = std::numeric_limits<double>::infinity();
+    for (const Fall& f :
+         {Fall{16777215, 16777215}, Fall{0, 0}, Fall{255.4, 255}, Fall{2.5, 2},
+          // negative numbers are system colour references or plain negative numbers
+          Fall{-2147483643, -2147483643}, Fall{-1, -1}, Fall{-2147483648.0, INT32_MIN},
+          Fall{2147483647, INT32_MAX},
+          // outside the range: the pot keeps its colour
+          Fall{2147483648.0, std::nullopt}, Fall{-2147483649.0, std::nullopt}, Fall{1e300, std::nullopt},
+          Fall{unendlich, std::nullopt}, Fall{-unendlich, std::nullopt}, Fall{std::nan(""), std::nullopt}}) {
+        EXPECT_EQ(gespeicherteTopffarbe(f.gelesen), f.erwartet) << f.gelesen;
+    }
 }
 
 struct Websicher {
