@@ -88,18 +88,21 @@ void PaletteOeffnen(benchmark::State& state) {
 }
 BENCHMARK(PaletteOeffnen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The gradient under red: 512 fields made, shown and laid out, and painted once.
+// The gradient under red: from the click to the 512 fields laid out in their grid, and then their first paint.
 void Farbverlauf(benchmark::State& state) {
     Fenster f;
-    double zeit = 0;
+    double zeit = 0, malen = 0;
     for (auto _ : state) {
-        const auto start = Uhr::now();
+        auto start = Uhr::now();
         f.form->farbvorgaben().W1_Click(1);
-        f.form->s().MFarbe->repaint();
         zeit += ns(Uhr::now() - start);
+        start = Uhr::now();
+        f.form->s().MFarbe->repaint();
+        malen += ns(Uhr::now() - start);
     }
     imVerhaeltnis(state, zeit);
     state.counters["ms"] = zeit / static_cast<double>(state.iterations()) / 1e6;
+    state.counters["ms_malen"] = malen / static_cast<double>(state.iterations()) / 1e6;
 }
 BENCHMARK(Farbverlauf)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
