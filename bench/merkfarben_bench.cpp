@@ -88,7 +88,8 @@ void PaletteOeffnen(benchmark::State& state) {
 }
 BENCHMARK(PaletteOeffnen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The gradient under red: from the click to the 512 fields laid out in their grid, and then their first paint.
+// The gradient under red: from the click to the 512 fields laid out in their grid, and then their first
+// paint.
 void Farbverlauf(benchmark::State& state) {
     Fenster f;
     double zeit = 0, malen = 0;

@@ -70,9 +70,8 @@ Merkfarben::Merkfarben(Form1Steuerelemente& s, Form1Mitglieder& m, Platform& pla
     bei(s_.MFarbe, &Farbfelder::bewegt, this, [this](std::size_t i) { MFarbe_MouseMove(i); });
 
     s_.MFarbe->setzeVorlage(s_.MFarbe0);
-    s_.MFarbe->setzeBeschriftung([this](std::size_t i) {
-        return inhalt_ == Inhalt::Merkfarben ? QString::number(i) : QString();
-    });
+    s_.MFarbe->setzeBeschriftung(
+        [this](std::size_t i) { return inhalt_ == Inhalt::Merkfarben ? QString::number(i) : QString(); });
     s_.MFarbe->setzeTooltip([this](std::size_t i) { return feldTooltip(i); });
 
     // Keyboard and screen readers: the "M" remembers with Return or Space and opens the palette with the menu
@@ -116,7 +115,8 @@ QByteArray Merkfarben::kopfzeile() const {
 }
 
 bool Merkfarben::schreibfehler(const QString& was) {
-    platform_.meldung(was + Neu + Neu + QStringLiteral("Die Datei lässt sich nicht schreiben:") + Neu + pfad(),
+    platform_.meldung(was + Neu + Neu + QStringLiteral("Die Datei lässt sich nicht schreiben:") + Neu +
+                          pfad(),
                       Platform::Knoepfe::Ok, Platform::Symbol::Kritisch, 0, QString());
     return false;
 }
@@ -138,11 +138,10 @@ void Merkfarben::mnuFarbeMerken_Click() {
                           s_.Text3->text() + QStringLiteral(",RGB-Farbe");
     const std::string text = zeile.toStdString();
     // Only a line remembered before in this run, whole, counts as the same colour.
-    if (gemerkt_.count(text) &&
-        platform_.meldung(QStringLiteral("Die Farbe wurde schon gespeichert.") + Neu + Neu +
-                              QStringLiteral("Wiederholen?") + Neu,
-                          Platform::Knoepfe::OkAbbrechen, Platform::Symbol::Frage, 1,
-                          QString()) != Platform::Antwort::Ok)
+    if (gemerkt_.count(text) && platform_.meldung(QStringLiteral("Die Farbe wurde schon gespeichert.") + Neu +
+                                                      Neu + QStringLiteral("Wiederholen?") + Neu,
+                                                  Platform::Knoepfe::OkAbbrechen, Platform::Symbol::Frage, 1,
+                                                  QString()) != Platform::Antwort::Ok)
         return;
 
     const QString p = pfad();
@@ -217,7 +216,8 @@ void Merkfarben::MerkfarbenLesen(const QString& p) {
         // Saving what was read would drop the rest of the file.
         if (Schalter* speichern = s_.Command1(2))
             speichern->setEnabled(false);
-        platform_.meldung(QStringLiteral("Die Datei konnte nicht ganz gelesen werden:") + Neu + p + Neu + Neu +
+        platform_.meldung(QStringLiteral("Die Datei konnte nicht ganz gelesen werden:") + Neu + p + Neu +
+                              Neu +
                               QStringLiteral("Die Farbpalette zeigt nur die Farben, die gelesen wurden. "
                                              "Speichern ist ausgeschaltet, damit nichts verloren geht."),
                           Platform::Knoepfe::Ok, Platform::Symbol::Warnung, 0, QString());
@@ -292,7 +292,8 @@ void Merkfarben::MFarbe_Click(std::size_t i) {
 }
 
 void Merkfarben::MFarbe_MouseMove(std::size_t i) {
-    const QString titel = QStringLiteral("M ") + QString::number(i) + QStringLiteral("  -  ") + feldTooltip(i);
+    const QString titel =
+        QStringLiteral("M ") + QString::number(i) + QStringLiteral("  -  ") + feldTooltip(i);
     if (s_.Frame3->titel() != titel)
         s_.Frame3->setzeTitel(titel, true);
 }
@@ -303,13 +304,15 @@ void Merkfarben::mnuDateiöffnen_Click() {
 
 void Merkfarben::MitProgrammOeffnen(const QString& programm, const QString& p) {
     toene_.TonAbspielen(3);
-    if (!programm.isEmpty() && platform_.programmStarten(programm, p.isEmpty() ? QStringList() : QStringList{p}))
+    if (!programm.isEmpty() &&
+        platform_.programmStarten(programm, p.isEmpty() ? QStringList() : QStringList{p}))
         return;
     if (!p.isEmpty())
         platform_.oeffnen(p);
 }
 
-void Merkfarben::verlaufZeigen(std::vector<Farbfelder::Feld> felder, std::function<QString(std::size_t)> tooltip) {
+void Merkfarben::verlaufZeigen(std::vector<Farbfelder::Feld> felder,
+                               std::function<QString(std::size_t)> tooltip) {
     panelZeigen();
     felderLeeren();
     verlaufTooltip_ = std::move(tooltip);

@@ -98,7 +98,8 @@ Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) {
 
 std::optional<char> letztesByte(const QString& pfad) {
     QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly) || datei.size() <= 0 || !datei.seek(datei.size() - 1))
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly) || datei.size() <= 0 ||
+        !datei.seek(datei.size() - 1))
         return std::nullopt;
     char c = 0;
     if (datei.read(&c, 1) != 1)

@@ -2,9 +2,9 @@
 
 #include "collections/farbtoepfe.h"
 #include "collections/merkfarben.h"
-#include "colour/farbvorgaben.h"
 #include "collections/merkspeicher.h"
 #include "colour/farbeditor.h"
+#include "colour/farbvorgaben.h"
 #include "pictures/bildtoepfe.h"
 #include "system/einstellungen.h"
 #include "system/fensterposition.h"

@@ -9,7 +9,6 @@
 #include "window/form1.h"
 #include "window/form1_bau.h"
 
-
 namespace tintora {
 
 namespace {
@@ -86,8 +85,8 @@ void Form1::laden() {
     schritt([&] { bildtoepfe_->startbildZeigen(); });
     m_.LadenLaeuft = 0;
     schritt([&] {
-        m_.MerkDateiPfad =
-            merkDateiPfadWaehlen(platform_.programmOrdner(), platform_.spezialOrdner(Platform::Ordner::Daten));
+        m_.MerkDateiPfad = merkDateiPfadWaehlen(platform_.programmOrdner(),
+                                                platform_.spezialOrdner(Platform::Ordner::Daten));
     });
 }
 

@@ -13,9 +13,10 @@ namespace tintora::test {
 namespace {
 
 // The header the program writes at the fake platform's time (Saturday, 12.12.2026, 12:00), in Windows-1252.
-const QByteArray Kopf = "Tintora Sa 12.12.2026 12:00:00  Der Inhalt dieser Datei kann ge\xe4ndert werden. Form "
-                        "beachten: Drei Zahlen von 0 - 256 pro Zeile, getrennt durch ein Komma. Text = beliebige "
-                        "Notiz.";
+const QByteArray Kopf =
+    "Tintora Sa 12.12.2026 12:00:00  Der Inhalt dieser Datei kann ge\xe4ndert werden. Form "
+    "beachten: Drei Zahlen von 0 - 256 pro Zeile, getrennt durch ein Komma. Text = beliebige "
+    "Notiz.";
 
 class Merkfarben : public Form1Test {
 protected:
@@ -299,7 +300,10 @@ TEST_F(Merkfarben, SchlechteDateienBleibenBeimSpeichernErhalten) {
         {"lange Zeile", langeZeile + "\r\n7,8,9\r\n", 2},
         {"ein und zwei Felder", "1\r\n2,3\r\n4,5,6\r\n", 3},
         {"nur LF", "1,2,3\n4,5,6\nNotiz\n", 2},
-        {"UTF-8 und Windows-1252", "1,2,3,Gr\xc3\xbcn\r\n4,5,6,Gr\xfcn\r\nK\xfc" "che\r\n", 2},
+        {"UTF-8 und Windows-1252",
+         "1,2,3,Gr\xc3\xbcn\r\n4,5,6,Gr\xfcn\r\nK\xfc"
+         "che\r\n",
+         2},
         {"riesige Zahlen", "99999999999999999999,-1e400,1e400,x\r\n", 1},
         {"50 MB Zufall", zufall, 0},
     };

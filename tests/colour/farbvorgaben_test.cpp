@@ -85,7 +85,8 @@ TEST_F(Farbvorgaben, SchwarzWeissUndZufall) {
     for (std::size_t i = 1; i <= 512; ++i) {
         const Farbzahl f = s->MFarbe->feld(i).farbe;
         verschieden += f != s->MFarbe->feld(1).farbe ? 1 : 0;
-        EXPECT_EQ(tooltip(i), QStringLiteral("RGB (%1, %2,  %3)").arg(f & 255).arg((f >> 8) & 255).arg(f >> 16));
+        EXPECT_EQ(tooltip(i),
+                  QStringLiteral("RGB (%1, %2,  %3)").arg(f & 255).arg((f >> 8) & 255).arg(f >> 16));
     }
     EXPECT_GT(verschieden, 500);
     // Keyboard: Return on the last "W".

@@ -13,10 +13,10 @@ TEST(Vorgaben, FarbenDerTabelle) {
         const char* hex;
     };
     const Fall faelle[] = {
-        {0, {0, 0, 0}, "000000"},       {1, {255, 0, 0}, "FF0000"},   {2, {0, 175, 175}, "00AFAF"},
-        {3, {0, 0, 255}, "0000FF"},     {4, {255, 255, 0}, "FFFF00"}, {5, {200, 150, 200}, "C896C8"},
-        {6, {0, 180, 0}, "00B400"},     {7, {200, 150, 100}, "C89664"}, {8, {255, 255, 255}, "FFFFFF"},
-        {-1, {0, 0, 0}, "000000"},      {99, {0, 0, 0}, "000000"},
+        {0, {0, 0, 0}, "000000"},   {1, {255, 0, 0}, "FF0000"},     {2, {0, 175, 175}, "00AFAF"},
+        {3, {0, 0, 255}, "0000FF"}, {4, {255, 255, 0}, "FFFF00"},   {5, {200, 150, 200}, "C896C8"},
+        {6, {0, 180, 0}, "00B400"}, {7, {200, 150, 100}, "C89664"}, {8, {255, 255, 255}, "FFFFFF"},
+        {-1, {0, 0, 0}, "000000"},  {99, {0, 0, 0}, "000000"},
     };
     for (const Fall& f : faelle) {
         const Anteile a = vorgabeFarbe(f.n);
@@ -42,19 +42,23 @@ TEST(Vorgaben, VerlaufLaeuftDurchDieStartwerte) {
 
 TEST(Vorgaben, VerlaufUnterRotUndSchwarz) {
     const Anteile rot = verlaufStart(1);
-    EXPECT_EQ(rgbTooltipText(verlaufAnteil(rot.rot, 1), verlaufAnteil(rot.gruen, 1), verlaufAnteil(rot.blau, 1)),
-              "RGB (1, 0,  0)");
+    EXPECT_EQ(
+        rgbTooltipText(verlaufAnteil(rot.rot, 1), verlaufAnteil(rot.gruen, 1), verlaufAnteil(rot.blau, 1)),
+        "RGB (1, 0,  0)");
     EXPECT_EQ(rgbTooltipText(verlaufAnteil(rot.rot, 512), verlaufAnteil(rot.gruen, 512),
                              verlaufAnteil(rot.blau, 512)),
               "RGB (256, 256,  256)");
-    EXPECT_EQ(farbzahlAus(verlaufAnteil(rot.rot, 512), verlaufAnteil(rot.gruen, 512), verlaufAnteil(rot.blau, 512)),
-              0xFFFFFF);
-    EXPECT_EQ(farbzahlAus(verlaufAnteil(rot.rot, 256), verlaufAnteil(rot.gruen, 256), verlaufAnteil(rot.blau, 256)),
-              0x0000FF);
+    EXPECT_EQ(
+        farbzahlAus(verlaufAnteil(rot.rot, 512), verlaufAnteil(rot.gruen, 512), verlaufAnteil(rot.blau, 512)),
+        0xFFFFFF);
+    EXPECT_EQ(
+        farbzahlAus(verlaufAnteil(rot.rot, 256), verlaufAnteil(rot.gruen, 256), verlaufAnteil(rot.blau, 256)),
+        0x0000FF);
     for (int n : {0, 8}) {
         const Anteile s = verlaufStart(n);
         for (int k = 1; k <= 256; ++k)
-            ASSERT_EQ(farbzahlAus(verlaufAnteil(s.rot, k), verlaufAnteil(s.gruen, k), verlaufAnteil(s.blau, k)), 0)
+            ASSERT_EQ(
+                farbzahlAus(verlaufAnteil(s.rot, k), verlaufAnteil(s.gruen, k), verlaufAnteil(s.blau, k)), 0)
                 << n << " " << k;
     }
 }

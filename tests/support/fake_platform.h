@@ -19,8 +19,8 @@ public:
     std::deque<std::optional<QString>> dateiAntworten;
     std::deque<bool> eingabeWartetAntworten; // default: false
     QSizeF bildschirm{1920 * 15.0, 1080 * 15.0};
-    bool anhaengenScheitert = false; // bytesAnhaengen fails, as on a full disk
-    bool ersetzenScheitert = false;  // dateiErsetzen fails and leaves the file as it was
+    bool anhaengenScheitert = false;   // bytesAnhaengen fails, as on a full disk
+    bool ersetzenScheitert = false;    // dateiErsetzen fails and leaves the file as it was
     std::optional<qint64> lesenGrenze; // dateiLesen reads at most this many bytes, as a read error would
 
     // --- records ---
