@@ -45,6 +45,9 @@ Farbvorgaben::Farbvorgaben(Form1Steuerelemente& s, Form1Mitglieder& m, Farbedito
                                                     : QStringLiteral("Farbverlauf ") + vorgabe->toolTip());
         w->setFocusPolicy(Qt::StrongFocus);
         w->installEventFilter(this);
+        // The "W" labels made at start-up follow each other in the Tab order.
+        if (Bezeichnung* vorher = s_.W1(n - 1))
+            QWidget::setTabOrder(vorher, w);
     });
 }
 

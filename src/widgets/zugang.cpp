@@ -27,6 +27,10 @@ void zugaenglich(QWidget* w, QAccessible::Role rolle, const QString& name, const
     }();
     (void)eingerichtet;
     w->setProperty(RollenEigenschaft, static_cast<int>(rolle));
+    // A label made its interface already when it got its caption (Qt keeps the interfaces of every change
+    // it announces): that one knows the old role and goes, so that the next question gets the new one.
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(w); alt && alt->role() != rolle)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
     w->setAccessibleName(name);
     if (!beschreibung.isEmpty())
         w->setAccessibleDescription(beschreibung);

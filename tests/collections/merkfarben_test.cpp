@@ -3,6 +3,7 @@
 #include "collections/merkfarben.h"
 #include "support/form1_fixture.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -365,6 +366,22 @@ TEST_F(Merkfarben, DasMUndDasWOeffnenDiePalette) {
     QTest::keyClick(s->MFarbe, Qt::Key_Return);
     EXPECT_FALSE(s->Frame3->isVisible());
     EXPECT_EQ(m->RotWert, 9);
+}
+
+TEST_F(Merkfarben, BildschirmleserHoerenKnoepfeUndEineListe) {
+    // The "M" and the "W" are labels that had their captions before they became buttons.
+    const std::pair<QWidget*, QAccessible::Role> faelle[] = {
+        {s->LabelMerken, QAccessible::Button}, {s->W2, QAccessible::Button},
+        {s->MFarbe, QAccessible::List},        {s->W1(3), QAccessible::Button},
+        {s->F1(3), QAccessible::Button},
+    };
+    for (const auto& [w, rolle] : faelle) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(zugang, nullptr) << w->objectName().toStdString();
+        EXPECT_EQ(zugang->role(), rolle) << w->objectName().toStdString();
+        EXPECT_FALSE(zugang->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+        EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(Merkfarben, AlsTextdateiOeffnen) {
