@@ -65,12 +65,14 @@ TEST_F(Farbtoepfe, GespeicherteFarbenZahlenUndBilderKommenAusDemSpeicher) {
     platform.einstellungen[QStringLiteral("AnzahlBilder")] = QStringLiteral("3");
     speichere(0, Rosa);
     platform.einstellungen[QStringLiteral("Topf1")] = QStringLiteral("abc"); // not a number: black
+    // No colour number holds it: the new pot keeps the colour it was made with, that of pot 0.
+    platform.einstellungen[QStringLiteral("Topf2")] = QStringLiteral("99999999999");
     speichere(3, -2147483643);
     platform.einstellungen[QStringLiteral("Bild1")] = pfad;
     platform.einstellungen[QStringLiteral("Bild2")] = platform.ordner.filePath(QStringLiteral("fehlt.bmp"));
     starten();
 
-    EXPECT_EQ(topfFarben(), (std::vector<Farbzahl>{Rosa, 0, Weiss, -2147483643}));
+    EXPECT_EQ(topfFarben(), (std::vector<Farbzahl>{Rosa, 0, Rosa, -2147483643}));
     EXPECT_EQ(s->Topfschalter.anzahl(), 4);
     ASSERT_EQ(s->Bild.anzahl(), 3);
     EXPECT_EQ(s->Bild(0)->bild(), eingebautesBild(100));
