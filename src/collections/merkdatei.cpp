@@ -76,17 +76,11 @@ std::uint32_t begrenzterAnteil(double gelesen) {
     return static_cast<std::uint32_t>(std::clamp(gelesen, 0.0, 255.0));
 }
 
-std::string zweistellig(int wert) {
+// A whole number with leading zeros up to `stellen` digits.
+std::string mitNullen(int wert, std::size_t stellen) {
     std::string text = dezimalText(wert);
-    if (wert >= 0 && text.size() < 2)
-        text.insert(0, 2 - text.size(), '0');
-    return text;
-}
-
-std::string vierstellig(int wert) {
-    std::string text = dezimalText(wert);
-    if (wert >= 0 && text.size() < 4)
-        text.insert(0, 4 - text.size(), '0');
+    if (wert >= 0 && text.size() < stellen)
+        text.insert(0, stellen - text.size(), '0');
     return text;
 }
 
@@ -215,8 +209,8 @@ std::string merkKopfzeile(int wochentag, int tag, int monat, int jahr, int stund
     const std::string_view wt = Wochentage[static_cast<std::size_t>((wochentag % 7 + 7) % 7)];
     std::string kopf = "Tintora ";
     kopf += wt;
-    kopf += ' ' + zweistellig(tag) + '.' + zweistellig(monat) + '.' + vierstellig(jahr);
-    kopf += ' ' + zweistellig(stunde) + ':' + zweistellig(minute) + ':' + zweistellig(sekunde);
+    kopf += ' ' + mitNullen(tag, 2) + '.' + mitNullen(monat, 2) + '.' + mitNullen(jahr, 4);
+    kopf += ' ' + mitNullen(stunde, 2) + ':' + mitNullen(minute, 2) + ':' + mitNullen(sekunde, 2);
     kopf +=
         "  Der Inhalt dieser Datei kann geändert werden. Form beachten: Drei Zahlen von 0 - 256 pro Zeile, "
         "getrennt durch ein Komma. Text = beliebige Notiz.";
