@@ -43,6 +43,14 @@ long kb(const char* feld) {
     return 0;
 }
 
+// Starts the process's peak memory (VmHWM) afresh, so that it shows this benchmark's peak and not that of the
+// benchmarks before it (Linux: writing 5 to clear_refs resets it).
+void spitzeZuruecksetzen() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 struct Fenster {
     test::FakePlatform platform;
     std::unique_ptr<Form1> form;
@@ -57,6 +65,7 @@ struct Fenster {
 void PaletteOeffnen(benchmark::State& state) {
     const int zeilen = static_cast<int>(state.range(0));
     const QString pfad = merkdatei(zeilen);
+    spitzeZuruecksetzen();
     Fenster f;
     f.form->m().MerkDateiPfad = pfad;
     double oeffnen = 0, lesen = 0;
