@@ -1,27 +1,13 @@
 #include "system/einstellungsspeicher.h"
 
+#include "system/dateien.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 
 namespace tintora {
-
-namespace {
-
-bool ganzSchreiben(const QString& pfad, const QByteArray& inhalt) {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    if (datei.write(inhalt) != inhalt.size()) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
-}
-
-} // namespace
 
 EinstellungsSpeicher::EinstellungsSpeicher(QString datei, Hinweis hinweis)
     : datei_(std::move(datei)), hinweis_(std::move(hinweis)) {
@@ -102,9 +88,9 @@ bool EinstellungsSpeicher::schreiben() {
 
         // The damaged file is kept as it was, for what its damaged lines held.
         if (gelesen == Gelesen::Gelesen && !beschaedigteZeilen_.empty() &&
-            !ganzSchreiben(datei_ + QStringLiteral(".bak"), roh))
+            !dateiErsetzen(datei_ + QStringLiteral(".bak"), roh))
             return false;
-        if (!ganzSchreiben(datei_, iniSchreiben(neu)))
+        if (!dateiErsetzen(datei_, iniSchreiben(neu)))
             return false;
         werte_ = std::move(neu);
         beschaedigteZeilen_.clear();
