@@ -17,15 +17,6 @@ namespace tintora {
 
 namespace {
 constexpr int ZufallsVorgabe = 9;
-
-template <class T> int elementNummer(const Steuerfeld<T>& feld, const QObject* o) {
-    int nummer = -1;
-    feld.fuerAlle([&](T* e, int n) {
-        if (e == o)
-            nummer = n;
-    });
-    return nummer;
-}
 } // namespace
 
 Farbvorgaben::Farbvorgaben(Form1Steuerelemente& s, Form1Mitglieder& m, Farbeditor& editor,
@@ -54,11 +45,11 @@ Farbvorgaben::Farbvorgaben(Form1Steuerelemente& s, Form1Mitglieder& m, Farbedito
 bool Farbvorgaben::eventFilter(QObject* o, QEvent* e) {
     if (tasteAlsKnopf(e) != Qt::LeftButton)
         return QObject::eventFilter(o, e);
-    if (const int n = elementNummer(s_.F1, o); n >= 0) {
+    if (const int n = s_.F1.nummerVon(o); n >= 0) {
         schritt([&] { F1_Click(n); });
         return true;
     }
-    if (const int n = elementNummer(s_.W1, o); n >= 0) {
+    if (const int n = s_.W1.nummerVon(o); n >= 0) {
         schritt([&] { W1_Click(n); });
         return true;
     }

@@ -135,12 +135,10 @@ bool Bildtoepfe::eventFilter(QObject* o, QEvent* e) {
                 Picture2_MouseUp(knopf, QPointF(p) * TwipsProPixel);
                 return;
             }
-            s_.Bild.fuerAlle([&](Bildbox* bild, int n) {
-                if (bild == o && !genommen) {
-                    genommen = true;
-                    Bild_MouseUp(n, knopf);
-                }
-            });
+            if (const int n = s_.Bild.nummerVon(o); n >= 0) {
+                genommen = true;
+                Bild_MouseUp(n, knopf);
+            }
         });
         if (genommen)
             return true;

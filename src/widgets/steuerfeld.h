@@ -68,6 +68,14 @@ public:
     // Highest index in use (-1 when empty).
     int obergrenze() const { return static_cast<int>(elemente_.size()) - 1; }
 
+    // The number of the element `e` (any pointer to it, also as a base class); -1 when it is none of them.
+    template <class U> int nummerVon(const U* e) const {
+        for (int i = 0; i < static_cast<int>(elemente_.size()); ++i)
+            if (elemente_[static_cast<std::size_t>(i)] && elemente_[static_cast<std::size_t>(i)] == e)
+                return i;
+        return -1;
+    }
+
     template <class F> void fuerAlle(F&& f) const {
         for (int i = 0; i < static_cast<int>(elemente_.size()); ++i)
             if (T* e = elemente_[static_cast<std::size_t>(i)])
