@@ -106,19 +106,18 @@ QString Merkfarben::pfad() const {
     return m_.MerkDateiPfad.toString();
 }
 
-QByteArray Merkfarben::kopfzeile() const {
+std::string Merkfarben::kopfzeile() const {
     const QDateTime jetzt = platform_.jetzt();
     const QDate d = jetzt.date();
     const QTime z = jetzt.time();
-    return QByteArray::fromStdString(merkzeileBytes(
-        merkKopfzeile(d.dayOfWeek(), d.day(), d.month(), d.year(), z.hour(), z.minute(), z.second())));
+    return merkzeileBytes(
+        merkKopfzeile(d.dayOfWeek(), d.day(), d.month(), d.year(), z.hour(), z.minute(), z.second()));
 }
 
-bool Merkfarben::schreibfehler(const QString& was) {
+void Merkfarben::schreibfehler(const QString& was) {
     platform_.meldung(was + Neu + Neu + QStringLiteral("Die Datei lässt sich nicht schreiben:") + Neu +
                           pfad(),
                       Platform::Knoepfe::Ok, Platform::Symbol::Kritisch, 0, QString());
-    return false;
 }
 
 QString Merkfarben::feldTooltip(std::size_t i) const {
@@ -150,7 +149,7 @@ void Merkfarben::mnuFarbeMerken_Click() {
         Sanduhr sanduhr;
         const bool fehlt = !platform_.dateiExistiert(p);
         const std::string anhang =
-            merkAnhang(fehlt, fehlt ? std::nullopt : letztesByte(p), kopfzeile().toStdString(), zeileBytes);
+            merkAnhang(fehlt, fehlt ? std::nullopt : letztesByte(p), kopfzeile(), zeileBytes);
         // A colour that could not be written is not counted as remembered.
         if (!platform_.bytesAnhaengen(p, QByteArray::fromStdString(anhang))) {
             schreibfehler(QStringLiteral("Die Farbe wurde nicht gemerkt."));
@@ -259,7 +258,7 @@ void Merkfarben::speichern() {
     std::vector<bool> behalten(datei_.felder.size(), true);
     for (std::size_t i = 0; i < behalten.size() && i < s_.MFarbe->anzahl(); ++i)
         behalten[i] = s_.MFarbe->feld(i + 1).sichtbar;
-    const std::string neu = merkSpeicherInhalt(datei_, behalten, kopfzeile().toStdString(), seitDemLesen_);
+    const std::string neu = merkSpeicherInhalt(datei_, behalten, kopfzeile(), seitDemLesen_);
     {
         Sanduhr sanduhr;
         if (!platform_.dateiErsetzen(p, QByteArray::fromStdString(neu))) {

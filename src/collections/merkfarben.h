@@ -65,9 +65,9 @@ private:
     enum class Inhalt { Keiner, Merkfarben, Verlauf };
     void panelZeigen();
     void felderLeeren();
-    bool schreibfehler(const QString& was);
+    void schreibfehler(const QString& was);
     QString pfad() const;
-    QByteArray kopfzeile() const;
+    std::string kopfzeile() const; // the header line's bytes, at the platform's time
     void speichern();
     int modus() const;
     QString feldTooltip(std::size_t i) const;
