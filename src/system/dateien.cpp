@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <vector>
 
 namespace tintora {
 
@@ -22,6 +23,35 @@ QDateTime letzteAenderung(const QString& pfad) {
     if (!dateiExistiert(pfad))
         return {};
     return QFileInfo(pfad).lastModified();
+}
+
+bool dateiLoeschen(const QString& pfad) {
+    if (!dateiExistiert(pfad))
+        return false;
+    return QFile::remove(pfad);
+}
+
+std::optional<qint64> dateiGroesse(const QString& pfad) {
+    if (!dateiExistiert(pfad))
+        return std::nullopt;
+    return QFileInfo(pfad).size();
+}
+
+std::optional<QString> imBaumSuchen(const QString& wurzel, const QString& name) {
+    if (wurzel.isEmpty() || name.isEmpty())
+        return std::nullopt;
+    // Breadth first, each folder's entries in name order: the match nearest to the root, the same one on
+    // every run.
+    std::vector<QString> ordner{wurzel};
+    for (std::size_t i = 0; i < ordner.size(); ++i) {
+        const QDir d(ordner[i]);
+        if (const QString kandidat = d.filePath(name); dateiExistiert(kandidat))
+            return QFileInfo(kandidat).absoluteFilePath();
+        for (const QFileInfo& unter :
+             d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name))
+            ordner.push_back(unter.filePath());
+    }
+    return std::nullopt;
 }
 
 namespace {

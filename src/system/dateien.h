@@ -24,6 +24,14 @@ bool bytesAnhaengen(const QString& pfad, const QByteArray& bytes);
 // A path that is not a regular file (a folder, a device) is refused. False when the file is unchanged.
 bool dateiErsetzen(const QString& pfad, const QByteArray& bytes);
 
+// Deletes a file (not a folder). False when it is still there or was never a file.
+bool dateiLoeschen(const QString& pfad);
+// The size of a file in bytes; nothing when there is no such file.
+std::optional<qint64> dateiGroesse(const QString& pfad);
+// The first file named `name` anywhere below `wurzel` (the folder itself first, then its subfolders, at any
+// depth, without following links to folders); nothing when there is none.
+std::optional<QString> imBaumSuchen(const QString& wurzel, const QString& name);
+
 // A whole file as read: `gefunden` false when there is no such file; `ganz` false when the file could not be
 // read to its end (a read error, or more than `hoechstens` bytes: then the bytes up to the limit).
 struct Dateiinhalt {

@@ -2,11 +2,11 @@
 
 #include "system/einstellungen.h"
 #include "system/platform.h"
+#include "system/verknuepfungen.h"
 #include "widgets/ereignis.h"
 #include "widgets/qt_text.h"
 #include "window/form1_steuerelemente.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace tintora {
@@ -17,10 +17,6 @@ bool verknuepfungDa(Platform& platform, Platform::Ordner ordner) {
     return !o.isEmpty() && QFileInfo(verknuepfungsdatei(o)).isFile();
 }
 } // namespace
-
-QString verknuepfungsdatei(const QString& ordner) {
-    return QDir(ordner).filePath(QStringLiteral("Tintora.desktop"));
-}
 
 Menuezustand::Menuezustand(Form1Steuerelemente& s, Einstellungen& einstellungen, Platform& platform)
     : s_(s), einstellungen_(einstellungen), platform_(platform) {

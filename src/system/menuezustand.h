@@ -24,7 +24,4 @@ private:
     Platform& platform_;
 };
 
-// The program's shortcut file in a shortcut folder.
-QString verknuepfungsdatei(const QString& ordner);
-
 } // namespace tintora

@@ -24,4 +24,16 @@ Dateiinhalt Platform::dateiLesen(const QString& pfad, qint64 hoechstens) {
     return tintora::dateiLesen(pfad, hoechstens);
 }
 
+bool Platform::dateiLoeschen(const QString& pfad) {
+    return tintora::dateiLoeschen(pfad);
+}
+
+std::optional<qint64> Platform::dateiGroesse(const QString& pfad) {
+    return tintora::dateiGroesse(pfad);
+}
+
+std::optional<QString> Platform::imBaumSuchen(const QString& wurzel, const QString& name) {
+    return tintora::imBaumSuchen(wurzel, name);
+}
+
 } // namespace tintora

@@ -53,6 +53,9 @@ public:
     virtual bool bytesAnhaengen(const QString& pfad, const QByteArray& bytes);
     virtual bool dateiErsetzen(const QString& pfad, const QByteArray& bytes);
     virtual Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens);
+    virtual bool dateiLoeschen(const QString& pfad);
+    virtual std::optional<qint64> dateiGroesse(const QString& pfad);
+    virtual std::optional<QString> imBaumSuchen(const QString& wurzel, const QString& name);
 
     // --- probes ---
     // True when a mouse button or a key was pressed since the last call (the user wants to interrupt).

@@ -12,6 +12,7 @@
 #include "system/platform.h"
 #include "system/schaltertoene.h"
 #include "system/toene.h"
+#include "system/verknuepfungen.h"
 #include "window/beenden.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_bau.h"
@@ -76,6 +77,7 @@ void Form1::steuerungenErzeugen() {
     menuezustand_ = std::make_unique<Menuezustand>(s_, e, platform_);
     merkfarben_ = std::make_unique<Merkfarben>(s_, m_, platform_, *toene_, *layout_);
     farbvorgaben_ = std::make_unique<Farbvorgaben>(s_, m_, *farbeditor_, *merkfarben_);
+    verknuepfungen_ = std::make_unique<Verknuepfungen>(platform_);
 }
 
 namespace bau {

@@ -29,6 +29,7 @@ class Menuezustand;
 class Merkfarben;
 class Farbvorgaben;
 class Merkspeicher;
+class Verknuepfungen;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -61,6 +62,7 @@ public:
     Menuezustand& menuezustand() { return *menuezustand_; }
     Merkfarben& merkfarben() { return *merkfarben_; }
     Farbvorgaben& farbvorgaben() { return *farbvorgaben_; }
+    Verknuepfungen& verknuepfungen() { return *verknuepfungen_; }
 
 private:
     void steuerelementeErzeugen();
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<Menuezustand> menuezustand_;
     std::unique_ptr<Merkfarben> merkfarben_;
     std::unique_ptr<Farbvorgaben> farbvorgaben_;
+    std::unique_ptr<Verknuepfungen> verknuepfungen_;
 };
 
 } // namespace tintora

@@ -135,4 +135,8 @@ Dateiinhalt FakePlatform::dateiLesen(const QString& pfad, qint64 hoechstens) {
     return Platform::dateiLesen(pfad, lesenGrenze ? std::min(*lesenGrenze, hoechstens) : hoechstens);
 }
 
+bool FakePlatform::dateiLoeschen(const QString& pfad) {
+    return !loeschenScheitert && Platform::dateiLoeschen(pfad);
+}
+
 } // namespace tintora::test

@@ -22,6 +22,7 @@ public:
     bool anhaengenScheitert = false;   // bytesAnhaengen fails, as on a full disk
     bool ersetzenScheitert = false;    // dateiErsetzen fails and leaves the file as it was
     std::optional<qint64> lesenGrenze; // dateiLesen reads at most this many bytes, as a read error would
+    bool loeschenScheitert = false;    // dateiLoeschen fails and leaves the file
 
     // --- records ---
     struct Meldung {
@@ -73,6 +74,7 @@ public:
     bool bytesAnhaengen(const QString& pfad, const QByteArray& bytes) override;
     bool dateiErsetzen(const QString& pfad, const QByteArray& bytes) override;
     Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) override;
+    bool dateiLoeschen(const QString& pfad) override;
 };
 
 } // namespace tintora::test

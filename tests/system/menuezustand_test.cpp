@@ -1,6 +1,6 @@
 // The first menu shows the state of the options each time it opens, and no entry keeps a tick of its own.
 #include "support/form1_fixture.h"
-#include "system/menuezustand.h"
+#include "system/verknuepfungen.h"
 
 #include <QDir>
 #include <QFile>
