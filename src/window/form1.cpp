@@ -13,6 +13,7 @@
 #include "system/schaltertoene.h"
 #include "system/toene.h"
 #include "system/verknuepfungen.h"
+#include "system/zuruecksetzen.h"
 #include "window/beenden.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_bau.h"
@@ -78,6 +79,8 @@ void Form1::steuerungenErzeugen() {
     merkfarben_ = std::make_unique<Merkfarben>(s_, m_, platform_, *toene_, *layout_);
     farbvorgaben_ = std::make_unique<Farbvorgaben>(s_, m_, *farbeditor_, *merkfarben_);
     verknuepfungen_ = std::make_unique<Verknuepfungen>(platform_);
+    zuruecksetzen_ = std::make_unique<Zuruecksetzen>(s_, m_, e, platform_, *farbtoepfe_, *bildtoepfe_,
+                                                     *fensterposition_, *layout_);
 }
 
 namespace bau {
