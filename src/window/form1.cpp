@@ -17,6 +17,7 @@
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_bau.h"
 #include "window/hervorhebung.h"
+#include "window/info_hilfe.h"
 #include "window/ressourcen.h"
 #include "window/seitenfeld.h"
 #include "window/textbeispiel.h"
@@ -78,6 +79,8 @@ void Form1::steuerungenErzeugen() {
     merkfarben_ = std::make_unique<Merkfarben>(s_, m_, platform_, *toene_, *layout_);
     farbvorgaben_ = std::make_unique<Farbvorgaben>(s_, m_, *farbeditor_, *merkfarben_);
     verknuepfungen_ = std::make_unique<Verknuepfungen>(platform_);
+    infoHilfe_ = std::make_unique<InfoHilfe>(s_, *this, platform_, *toene_, *layout_, *seitenfeld_, *beenden_,
+                                             *verknuepfungen_);
 }
 
 namespace bau {

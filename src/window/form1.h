@@ -30,6 +30,7 @@ class Merkfarben;
 class Farbvorgaben;
 class Merkspeicher;
 class Verknuepfungen;
+class InfoHilfe;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -63,6 +64,7 @@ public:
     Merkfarben& merkfarben() { return *merkfarben_; }
     Farbvorgaben& farbvorgaben() { return *farbvorgaben_; }
     Verknuepfungen& verknuepfungen() { return *verknuepfungen_; }
+    InfoHilfe& infoHilfe() { return *infoHilfe_; }
 
 private:
     void steuerelementeErzeugen();
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<Merkfarben> merkfarben_;
     std::unique_ptr<Farbvorgaben> farbvorgaben_;
     std::unique_ptr<Verknuepfungen> verknuepfungen_;
+    std::unique_ptr<InfoHilfe> infoHilfe_;
 };
 
 } // namespace tintora
