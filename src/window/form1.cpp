@@ -18,6 +18,7 @@
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_bau.h"
 #include "window/hervorhebung.h"
+#include "window/info_hilfe.h"
 #include "window/ressourcen.h"
 #include "window/seitenfeld.h"
 #include "window/textbeispiel.h"
@@ -81,6 +82,8 @@ void Form1::steuerungenErzeugen() {
     verknuepfungen_ = std::make_unique<Verknuepfungen>(platform_);
     zuruecksetzen_ = std::make_unique<Zuruecksetzen>(s_, m_, e, platform_, *farbtoepfe_, *bildtoepfe_,
                                                      *fensterposition_, *layout_);
+    infoHilfe_ = std::make_unique<InfoHilfe>(s_, *this, platform_, *toene_, *layout_, *seitenfeld_, *beenden_,
+                                             *verknuepfungen_);
 }
 
 namespace bau {

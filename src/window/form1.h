@@ -31,6 +31,7 @@ class Farbvorgaben;
 class Merkspeicher;
 class Verknuepfungen;
 class Zuruecksetzen;
+class InfoHilfe;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -65,6 +66,7 @@ public:
     Farbvorgaben& farbvorgaben() { return *farbvorgaben_; }
     Verknuepfungen& verknuepfungen() { return *verknuepfungen_; }
     Zuruecksetzen& zuruecksetzen() { return *zuruecksetzen_; }
+    InfoHilfe& infoHilfe() { return *infoHilfe_; }
 
 private:
     void steuerelementeErzeugen();
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<Farbvorgaben> farbvorgaben_;
     std::unique_ptr<Verknuepfungen> verknuepfungen_;
     std::unique_ptr<Zuruecksetzen> zuruecksetzen_;
+    std::unique_ptr<InfoHilfe> infoHilfe_;
 };
 
 } // namespace tintora

@@ -2,6 +2,10 @@
 // every entry's caption; the entries' actions belong to the areas that handle them.
 #include "window/form1.h"
 
+#include "system/hersteller.h"
+#include "system/info_texte.h"
+#include "widgets/qt_text.h"
+
 #include <QKeySequence>
 #include <QMenuBar>
 
@@ -135,9 +139,10 @@ void Form1::menuesErzeugen() {
     s.mnuHilfe2 = eintrag(h, QStringLiteral("mnuHilfe2"), QStringLiteral("Hilfe"));
     s.mnuProgrammOrdner =
         eintrag(h, QStringLiteral("mnuProgrammOrdner"), QStringLiteral("Programm-Ordner..."));
-    s.mnuHomepage = eintrag(h, QStringLiteral("mnuHomepage"), QStringLiteral("www.velmora.de"));
-    s.mnuUpdate =
-        eintrag(h, QStringLiteral("mnuUpdate"), QStringLiteral("Update: tintora_entpacken_.zip ..."));
+    // The maker's web host, as the build was configured.
+    s.mnuHomepage = eintrag(h, QStringLiteral("mnuHomepage"), qText(firmenname(hersteller::Webadresse)));
+    s.mnuUpdate = eintrag(h, QStringLiteral("mnuUpdate"),
+                          QStringLiteral("Update: ") + qText(updateArchiv()) + QStringLiteral(" ..."));
 
     // --- pop-up menu of the picture view ---------------------------------------------------------------
     s.mnuMausMenu = menue(leiste, QStringLiteral("mnuMausMenu"), QStringLiteral("MausMenu"));

@@ -36,9 +36,17 @@ void Seitenfeld::PfeilB_Click() {
     starten(ton::Ausblenden, Rein);
 }
 
+void Seitenfeld::ausfahrenOhneTon() {
+    schieben(false, Raus);
+}
+
 void Seitenfeld::starten(int ton, const QString& richtung) {
     toene_.TonAbspielen(ton);
-    s_.Pfeil->setVisible(!s_.Pfeil->isVisible());
+    schieben(!s_.Pfeil->isVisible(), richtung);
+}
+
+void Seitenfeld::schieben(bool pfeilSichtbar, const QString& richtung) {
+    s_.Pfeil->setVisible(pfeilSichtbar);
     setzeTag(s_.Timer1, richtung);
     // The click that started the slide is no reason to stop it.
     platform_.eingabeVergessen();

@@ -21,9 +21,12 @@ public:
     void Pfeil_Click();  // slide out
     void PfeilB_Click(); // slide in
     void Timer1_Timer(); // one step of the slide
+    // Slides out as Pfeil_Click does, but without a sound: for a caller that has just played its own.
+    void ausfahrenOhneTon();
 
 private:
     void starten(int ton, const QString& richtung);
+    void schieben(bool pfeilSichtbar, const QString& richtung);
 
     Form1Steuerelemente& s_;
     const Form1Mitglieder& m_;

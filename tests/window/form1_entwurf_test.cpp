@@ -1,5 +1,8 @@
 // The design state of the main window's controls and menus, before the start-up sequence.
 #include "support/form1_entwurf.h"
+#include "system/hersteller.h"
+#include "system/info_texte.h"
+#include "widgets/qt_text.h"
 
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -170,7 +173,9 @@ TEST_F(Form1Entwurf, MenueleisteMitAllenEintraegen) {
     EXPECT_EQ(s.mnuMerkspeicher(0)->text(), "Merkspeicher");
 
     EXPECT_EQ(s.mnuInfo->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(s.mnuHomepage->text(), "www.velmora.de");
+    // The maker's web host, "www.example.org" unless the build names another address.
+    EXPECT_EQ(s.mnuHomepage->text(), qText(firmenname(hersteller::Webadresse)));
+    EXPECT_FALSE(s.mnuHomepage->text().isEmpty());
     EXPECT_EQ(s.mnuUpdate->text(), "Update: tintora_entpacken_.zip ...");
     const auto maus = s.mnuMausMenu->actions();
     ASSERT_EQ(maus.size(), 6);
