@@ -300,6 +300,19 @@ TEST_F(Verknuepfungen, StatusleisteZeigtDieProgrammdatei) {
     EXPECT_EQ(form->verknuepfungen().ProgrammDatei(), platform.programmDatei());
 }
 
+// The panel shows the program file as the window appears, before and without any activation by the window
+// system (the offscreen one activates later, from the event loop).
+TEST_F(Verknuepfungen, NachDemStartAuchOhneAktivierung) {
+    anlegen(platform.programmDatei());
+    form.reset();
+    form = std::make_unique<Form1>(platform);
+    s = &form->s();
+    form->laden();
+    form->show();
+    ASSERT_FALSE(form->isActiveWindow()) << "the window was activated already: this case shows nothing";
+    EXPECT_EQ(s->StatusBar1Ordner->text(), platform.programmDatei());
+}
+
 TEST_F(Verknuepfungen, DateiOrdnerZeigtDieMerkdatei) {
     const QString merk = m->MerkDateiPfad.toString();
     ASSERT_FALSE(merk.isEmpty());
