@@ -7,6 +7,7 @@
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
 #include "widgets/qt_text.h"
+#include "widgets/sanduhr.h"
 #include "widgets/tastatur.h"
 #include "widgets/zugang.h"
 #include "window/fensterlayout_anwenden.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <limits>
 
 namespace tintora {
@@ -32,15 +32,6 @@ bool unterSystemordner(const QString& ordner) {
             return true;
     return false;
 }
-
-// The hourglass for the whole screen while a file is written.
-class Sanduhr {
-public:
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 } // namespace
 
 QString merkDateiPfadWaehlen(const QString& programmOrdner, const QString& datenOrdner) {

@@ -31,6 +31,19 @@ bool dateiLoeschen(const QString& pfad) {
     return QFile::remove(pfad);
 }
 
+bool ausfuehrbarMachen(const QString& pfad) {
+    if (!dateiExistiert(pfad))
+        return false;
+    // Whoever may read the file may now run it.
+    QFileDevice::Permissions rechte = QFile::permissions(pfad);
+    rechte |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (rechte & QFileDevice::ReadGroup)
+        rechte |= QFileDevice::ExeGroup;
+    if (rechte & QFileDevice::ReadOther)
+        rechte |= QFileDevice::ExeOther;
+    return QFile::setPermissions(pfad, rechte);
+}
+
 std::optional<qint64> dateiGroesse(const QString& pfad) {
     if (!dateiExistiert(pfad))
         return std::nullopt;

@@ -26,6 +26,9 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& bytes);
 
 // Deletes a file (not a folder). False when it is still there or was never a file.
 bool dateiLoeschen(const QString& pfad);
+// Lets the file be run by whoever may read it (a launcher on the desktop must be executable). False when
+// there is no such file or its permissions could not be changed.
+bool ausfuehrbarMachen(const QString& pfad);
 // The size of a file in bytes; nothing when there is no such file.
 std::optional<qint64> dateiGroesse(const QString& pfad);
 // The first file named `name` anywhere below `wurzel` (the folder itself first, then its subfolders, at any

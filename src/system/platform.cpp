@@ -28,6 +28,10 @@ bool Platform::dateiLoeschen(const QString& pfad) {
     return tintora::dateiLoeschen(pfad);
 }
 
+bool Platform::ausfuehrbarMachen(const QString& pfad) {
+    return tintora::ausfuehrbarMachen(pfad);
+}
+
 std::optional<qint64> Platform::dateiGroesse(const QString& pfad) {
     return tintora::dateiGroesse(pfad);
 }

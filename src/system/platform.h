@@ -40,7 +40,9 @@ public:
     virtual void tonSpielen(const QString& name) = 0;
 
     // --- shell ---
-    enum class Ordner { Desktop, Autostart, Programme, Dokumente, Daten };
+    // Programme: the user's applications (desktop entries); Symbole: the user's scalable application icons
+    // of the default icon theme.
+    enum class Ordner { Desktop, Autostart, Programme, Dokumente, Daten, Symbole };
     virtual QString spezialOrdner(Ordner ordner) = 0;
     virtual bool oeffnen(const QString& urlOderPfad) = 0;
     // Starts a program with an argument list (never through a shell).
@@ -54,6 +56,7 @@ public:
     virtual bool dateiErsetzen(const QString& pfad, const QByteArray& bytes);
     virtual Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens);
     virtual bool dateiLoeschen(const QString& pfad);
+    virtual bool ausfuehrbarMachen(const QString& pfad);
     virtual std::optional<qint64> dateiGroesse(const QString& pfad);
     virtual std::optional<QString> imBaumSuchen(const QString& wurzel, const QString& name);
 

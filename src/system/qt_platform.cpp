@@ -122,6 +122,9 @@ QString QtPlatform::spezialOrdner(Ordner ordner) {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     case Ordner::Daten:
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    case Ordner::Symbole:
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("icons/hicolor/scalable/apps"));
     }
     return {};
 }

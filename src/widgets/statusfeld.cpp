@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace tintora {
 
@@ -60,6 +62,13 @@ void Statusfeld::paintEvent(QPaintEvent*) {
     }
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(textRechteck(), Qt::AlignLeft | Qt::AlignVCenter, gezeigterText());
+    // A panel that reacts to keys shows where the keyboard is.
+    if (hasFocus()) {
+        QStyleOptionFocusRect fokus;
+        fokus.initFrom(this);
+        fokus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
+    }
 }
 
 } // namespace tintora

@@ -76,10 +76,11 @@ void Form1::steuerungenErzeugen() {
     merkspeicher_ = std::make_unique<Merkspeicher>(s_, e, platform_, *toene_, *layout_, *seitenfeld_,
                                                    *zwischenablage_, *farbtoepfe_);
     textbeispiel_ = std::make_unique<Textbeispiel>(s_, m_, e, platform_);
+    // Before the menu state: its ticks then follow what a click on a shortcut entry made.
+    verknuepfungen_ = std::make_unique<Verknuepfungen>(s_, m_, platform_, *toene_, *this);
     menuezustand_ = std::make_unique<Menuezustand>(s_, e, platform_);
     merkfarben_ = std::make_unique<Merkfarben>(s_, m_, platform_, *toene_, *layout_);
     farbvorgaben_ = std::make_unique<Farbvorgaben>(s_, m_, *farbeditor_, *merkfarben_);
-    verknuepfungen_ = std::make_unique<Verknuepfungen>(platform_);
     zuruecksetzen_ = std::make_unique<Zuruecksetzen>(s_, m_, e, platform_, *farbtoepfe_, *bildtoepfe_,
                                                      *fensterposition_, *layout_);
     infoHilfe_ = std::make_unique<InfoHilfe>(s_, *this, platform_, *toene_, *layout_, *seitenfeld_, *beenden_,

@@ -96,10 +96,10 @@ private:
     std::unique_ptr<Farbtoepfe> farbtoepfe_;
     std::unique_ptr<Merkspeicher> merkspeicher_;
     std::unique_ptr<Textbeispiel> textbeispiel_;
+    std::unique_ptr<Verknuepfungen> verknuepfungen_;
     std::unique_ptr<Menuezustand> menuezustand_;
     std::unique_ptr<Merkfarben> merkfarben_;
     std::unique_ptr<Farbvorgaben> farbvorgaben_;
-    std::unique_ptr<Verknuepfungen> verknuepfungen_;
     std::unique_ptr<Zuruecksetzen> zuruecksetzen_;
     std::unique_ptr<InfoHilfe> infoHilfe_;
 };

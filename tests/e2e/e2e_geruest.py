@@ -324,9 +324,9 @@ class Orte:
 class TintoraLauf:
     """One case's world: an X server, a folder with HOME, XDG folders and a copy of the program."""
 
-    def __init__(self, programm):
+    def __init__(self, programm, programmordner="programm"):
         self.ordner = tempfile.mkdtemp(prefix="tintora-e2e-")
-        self.programm = os.path.join(self.ordner, "programm", "Tintora")
+        self.programm = os.path.join(self.ordner, programmordner, "Tintora")
         os.makedirs(os.path.dirname(self.programm))
         shutil.copy2(programm, self.programm)
         self.umgebung = dict(os.environ)
@@ -541,6 +541,9 @@ def _alarm(signum, frame):
 class TintoraFall(unittest.TestCase):
     """Base of the cases: starts the program in a world of its own and cleans up on every way out."""
 
+    # The folder of the program copy in the case's folder; a case may give it blanks or other characters.
+    PROGRAMMORDNER = "programm"
+
     def setUp(self):
         programm = programmpfad()
         if not os.access(programm, os.X_OK):
@@ -548,7 +551,7 @@ class TintoraFall(unittest.TestCase):
         for werkzeug in ("Xvfb", "xdotool", "xclip"):
             if shutil.which(werkzeug) is None:
                 self.fail(f"{werkzeug} fehlt: scripts/install-deps.sh installiert es")
-        self.lauf = TintoraLauf(programm)
+        self.lauf = TintoraLauf(programm, self.PROGRAMMORDNER)
         self.addCleanup(self.lauf.aufraeumen)
         # Cleanups run last in, first out: the alarm is off before the processes are ended.
         alt = signal.signal(signal.SIGALRM, _alarm)

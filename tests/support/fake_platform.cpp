@@ -75,6 +75,9 @@ QString FakePlatform::spezialOrdner(Ordner o) {
     case Ordner::Daten:
         name = "daten";
         break;
+    case Ordner::Symbole:
+        name = "symbole";
+        break;
     }
     return QDir(ordner.path()).filePath(QString::fromLatin1(name));
 }
@@ -116,7 +119,7 @@ QString FakePlatform::programmOrdner() {
 }
 
 QString FakePlatform::programmDatei() {
-    return QDir(ordner.path()).filePath(QStringLiteral("Tintora"));
+    return programmPfad.value_or(QDir(ordner.path()).filePath(QStringLiteral("Tintora")));
 }
 
 QSizeF FakePlatform::bildschirmGroesse() {
@@ -137,6 +140,12 @@ Dateiinhalt FakePlatform::dateiLesen(const QString& pfad, qint64 hoechstens) {
 
 bool FakePlatform::dateiLoeschen(const QString& pfad) {
     return !loeschenScheitert && Platform::dateiLoeschen(pfad);
+}
+
+std::optional<QString> FakePlatform::imBaumSuchen(const QString& wurzel, const QString& name) {
+    if (beiBaumsuche)
+        beiBaumsuche();
+    return Platform::imBaumSuchen(wurzel, name);
 }
 
 } // namespace tintora::test

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace tintora::test {
@@ -19,10 +20,12 @@ public:
     std::deque<std::optional<QString>> dateiAntworten;
     std::deque<bool> eingabeWartetAntworten; // default: false
     QSizeF bildschirm{1920 * 15.0, 1080 * 15.0};
-    bool anhaengenScheitert = false;   // bytesAnhaengen fails, as on a full disk
-    bool ersetzenScheitert = false;    // dateiErsetzen fails and leaves the file as it was
-    std::optional<qint64> lesenGrenze; // dateiLesen reads at most this many bytes, as a read error would
-    bool loeschenScheitert = false;    // dateiLoeschen fails and leaves the file
+    bool anhaengenScheitert = false;     // bytesAnhaengen fails, as on a full disk
+    bool ersetzenScheitert = false;      // dateiErsetzen fails and leaves the file as it was
+    std::optional<qint64> lesenGrenze;   // dateiLesen reads at most this many bytes, as a read error would
+    bool loeschenScheitert = false;      // dateiLoeschen fails and leaves the file
+    std::optional<QString> programmPfad; // the program file; by default "Tintora" in `ordner`
+    std::function<void()> beiBaumsuche;  // called as imBaumSuchen begins (may throw)
 
     // --- records ---
     struct Meldung {
@@ -75,6 +78,7 @@ public:
     bool dateiErsetzen(const QString& pfad, const QByteArray& bytes) override;
     Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens) override;
     bool dateiLoeschen(const QString& pfad) override;
+    std::optional<QString> imBaumSuchen(const QString& wurzel, const QString& name) override;
 };
 
 } // namespace tintora::test

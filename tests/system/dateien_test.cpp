@@ -78,6 +78,25 @@ TEST(Dateien, SchreibfehlerWerdenGemeldet) {
     EXPECT_EQ(inhalt(datei), QByteArray("x\r\n"));
 }
 
+TEST(Dateien, AusfuehrbarFuerWerLesenDarf) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("start.desktop"));
+    ASSERT_TRUE(dateiErsetzen(datei, "[Desktop Entry]\n"));
+    ASSERT_TRUE(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                 QFileDevice::ReadGroup));
+    EXPECT_TRUE(ausfuehrbarMachen(datei));
+    const QFileDevice::Permissions rechte = QFile::permissions(datei);
+    EXPECT_TRUE(rechte & QFileDevice::ExeOwner);
+    EXPECT_TRUE(rechte & QFileDevice::ExeGroup);
+    EXPECT_FALSE(rechte & QFileDevice::ExeOther) << "who may not read it may not run it";
+    EXPECT_TRUE(rechte & QFileDevice::WriteOwner) << "the other rights stay";
+
+    EXPECT_FALSE(ausfuehrbarMachen(ordner.filePath(QStringLiteral("fehlt.desktop"))));
+    EXPECT_FALSE(ausfuehrbarMachen(ordner.path())) << "a folder is no file";
+    EXPECT_FALSE(ausfuehrbarMachen(QString()));
+}
+
 TEST(Dateien, LesenGanzOderBisZurGrenze) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("Farben.txt"));

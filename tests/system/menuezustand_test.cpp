@@ -64,10 +64,11 @@ TEST_F(Menuezustand, EinKlickZeigtDenNeuenZustandNichtEinUmgeschaltetesHaekchen)
     EXPECT_EQ(platform.einstellungen.value(QStringLiteral("FensterPositionEinschalten")), "1");
     EXPECT_TRUE(s->mnuFensterPositionEinschalten->isChecked());
 
-    // No shortcut file: the entries stay without a tick however often they are clicked.
+    // Each click on a shortcut entry creates or removes its file (the questions of the applications entry
+    // answered with OK): the tick shows the file, not a toggled tick.
     for (QAction* a : {s->mnuStartProgramme, s->mnuSymbolAutostart, s->mnuSymbolDesktop}) {
         a->trigger();
-        EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+        EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
         a->trigger();
         EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
     }
