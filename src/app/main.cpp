@@ -1,3 +1,4 @@
+#include "system/hersteller.h"
 #include "system/qt_platform.h"
 #include "system/qt_texte.h"
 #include "window/form1.h"
@@ -8,6 +9,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintora"));
     QApplication::setOrganizationName(QStringLiteral("Tintora"));
+    // Lets a Wayland desktop match the window to the program's desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(tintora::hersteller::DesktopId.data(),
+                          static_cast<qsizetype>(tintora::hersteller::DesktopId.size())));
     const auto qtTexte = tintora::deutscheQtTexteLaden(); // "Abbrechen" instead of "Cancel" in every dialog
 
     tintora::QtPlatform platform;

@@ -3,6 +3,7 @@
 #include "system/desktop_eintrag.h"
 #include "system/hersteller.h"
 #include "system/toene.h"
+#include "system/ton_namen.h"
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
 #include "widgets/sanduhr.h"
@@ -189,13 +190,13 @@ void Verknuepfungen::StartProgrammeEintrag() {
 }
 
 void Verknuepfungen::mnuDateiOrdner_Click() {
-    toene_.TonAbspielen(3);
+    toene_.TonAbspielen(ton::Blubb);
     // A memo file not written yet: its folder, or the nearest one above it.
     ExplorerZeigen(vorhandenOderDarueber(m_.MerkDateiPfad.toString()));
 }
 
 void Verknuepfungen::mnuProgrammOrdner_Click() {
-    toene_.TonAbspielen(3);
+    toene_.TonAbspielen(ton::Blubb);
     // Without a program file the program folder is shown.
     const QString datei = ProgrammDatei();
     ExplorerZeigen(datei.isEmpty() ? platform_.programmOrdner() : datei);

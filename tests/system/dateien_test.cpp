@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -40,6 +41,48 @@ TEST(Dateien, DateinameIstDerLetzteTeil) {
     };
     for (const auto& [pfad, name] : faelle)
         EXPECT_EQ(dateiName(QString::fromUtf8(pfad)), QString::fromUtf8(name)) << pfad;
+}
+
+TEST(Dateien, LoeschenUndGroesseNurFuerDateien) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("weg.txt"));
+    ASSERT_TRUE(dateiErsetzen(datei, QByteArray(2500, 'x')));
+    EXPECT_EQ(dateiGroesse(datei), 2500);
+    EXPECT_EQ(dateiGroesse(ordner.path()), std::nullopt) << "a folder has no file size";
+    EXPECT_EQ(dateiGroesse(ordner.filePath(QStringLiteral("fehlt"))), std::nullopt);
+    EXPECT_FALSE(dateiLoeschen(ordner.path())) << "a folder is not deleted";
+    EXPECT_TRUE(QFileInfo(ordner.path()).isDir());
+    EXPECT_TRUE(dateiLoeschen(datei));
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_FALSE(dateiLoeschen(datei)) << "nothing left to delete";
+    EXPECT_FALSE(dateiLoeschen(QString()));
+}
+
+TEST(Dateien, BaumsucheFindetDenNaechstenTrefferInJederTiefe) {
+    QTemporaryDir wurzel;
+    const auto anlegen = [&](const char* pfad) {
+        const QString p = wurzel.filePath(QString::fromUtf8(pfad));
+        ASSERT_TRUE(dateiErsetzen(p, "x"));
+    };
+    const QString name = QStringLiteral("org.example.Tintora.desktop");
+    EXPECT_EQ(imBaumSuchen(wurzel.path(), name), std::nullopt);
+
+    anlegen("b/c/d/org.example.Tintora.desktop");
+    EXPECT_EQ(imBaumSuchen(wurzel.path(), name), wurzel.filePath(QStringLiteral("b/c/d/") + name));
+    // Nearer to the root wins; among folders of one depth the first by name.
+    anlegen("z/org.example.Tintora.desktop");
+    anlegen("a/org.example.Tintora.desktop");
+    EXPECT_EQ(imBaumSuchen(wurzel.path(), name), wurzel.filePath(QStringLiteral("a/") + name));
+    anlegen("org.example.Tintora.desktop");
+    EXPECT_EQ(imBaumSuchen(wurzel.path(), name), wurzel.filePath(name));
+
+    // A folder of that name is no match; a link to a folder is not followed, so a loop ends.
+    QTemporaryDir andere;
+    ASSERT_TRUE(QDir(andere.path()).mkpath(name));
+    ASSERT_TRUE(QFile::link(andere.path(), QDir(andere.path()).filePath(QStringLiteral("schleife"))));
+    EXPECT_EQ(imBaumSuchen(andere.path(), name), std::nullopt);
+    EXPECT_EQ(imBaumSuchen(QString(), name), std::nullopt);
+    EXPECT_EQ(imBaumSuchen(andere.filePath(QStringLiteral("fehlt")), name), std::nullopt);
 }
 
 TEST(Dateien, AnhaengenLegtDateiUndOrdnerAn) {
