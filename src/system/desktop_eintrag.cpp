@@ -178,6 +178,14 @@ std::optional<std::vector<std::string>> execLesen(std::string_view wert) {
         if (i == n)
             break;
         std::string argument;
+        // "%%" is a literal percent sign; a % before anything else would be a field code.
+        const auto prozentLesen = [&] {
+            if (i + 1 == n || z[i + 1] != '%')
+                return false;
+            argument += '%';
+            i += 2;
+            return true;
+        };
         if (z[i] == '"') {
             ++i;
             while (true) {
@@ -196,10 +204,8 @@ std::optional<std::vector<std::string>> execLesen(std::string_view wert) {
                     continue;
                 }
                 if (c == '%') {
-                    if (i + 1 == n || z[i + 1] != '%')
+                    if (!prozentLesen())
                         return std::nullopt;
-                    argument += '%';
-                    i += 2;
                     continue;
                 }
                 argument += c;
@@ -213,10 +219,8 @@ std::optional<std::vector<std::string>> execLesen(std::string_view wert) {
                 if (vorbehalten(c))
                     return std::nullopt;
                 if (c == '%') {
-                    if (i + 1 == n || z[i + 1] != '%')
+                    if (!prozentLesen())
                         return std::nullopt;
-                    argument += '%';
-                    i += 2;
                     continue;
                 }
                 argument += c;
