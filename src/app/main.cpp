@@ -1,6 +1,7 @@
 #include "system/hersteller.h"
 #include "system/qt_platform.h"
 #include "system/qt_texte.h"
+#include "widgets/stil.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(
         QString::fromUtf8(tintora::hersteller::DesktopId.data(),
                           static_cast<qsizetype>(tintora::hersteller::DesktopId.size())));
+    QApplication::setStyle(new tintora::Stil);            // owned by the application
     const auto qtTexte = tintora::deutscheQtTexteLaden(); // "Abbrechen" instead of "Cancel" in every dialog
 
     tintora::QtPlatform platform;

@@ -15,14 +15,22 @@ Bildelement::Bildelement(QWidget* eltern) : QWidget(eltern) {
 void Bildelement::setzeSvg(const QString& ressource) {
     svg_ = ressource;
     bild_ = QPixmap();
-    // One parsed drawing per resource, shared by every element that shows it.
-    static QHash<QString, std::weak_ptr<QSvgRenderer>> geladen;
-    renderer_ = geladen.value(ressource).lock();
-    if (!renderer_) {
-        renderer_ = std::make_shared<QSvgRenderer>(ressource);
-        geladen.insert(ressource, renderer_);
-    }
+    // Read when the drawing is first needed: many elements are hover pictures that a start never shows.
+    renderer_.reset();
     update();
+}
+
+QSvgRenderer* Bildelement::renderer() const {
+    if (!renderer_ && !svg_.isEmpty()) {
+        // One parsed drawing per resource, shared by every element that shows it.
+        static QHash<QString, std::weak_ptr<QSvgRenderer>> geladen;
+        renderer_ = geladen.value(svg_).lock();
+        if (!renderer_) {
+            renderer_ = std::make_shared<QSvgRenderer>(svg_);
+            geladen.insert(svg_, renderer_);
+        }
+    }
+    return renderer_.get();
 }
 
 void Bildelement::setzeBild(const QPixmap& bild) {
@@ -33,7 +41,10 @@ void Bildelement::setzeBild(const QPixmap& bild) {
 }
 
 bool Bildelement::hatBild() const {
-    return !bild_.isNull() || (renderer_ && renderer_->isValid());
+    if (!bild_.isNull())
+        return true;
+    const QSvgRenderer* r = renderer();
+    return r && r->isValid();
 }
 
 void Bildelement::paintEvent(QPaintEvent*) {
@@ -42,9 +53,9 @@ void Bildelement::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
-    if (renderer_ && renderer_->isValid()) {
-        const QRectF ziel = gestreckt_ ? QRectF(rect()) : QRectF(QPointF(0, 0), renderer_->defaultSize());
-        renderer_->render(&p, ziel);
+    if (QSvgRenderer* r = renderer(); r && r->isValid()) {
+        const QRectF ziel = gestreckt_ ? QRectF(rect()) : QRectF(QPointF(0, 0), r->defaultSize());
+        r->render(&p, ziel);
     } else if (gestreckt_) {
         p.drawPixmap(rect(), bild_);
     } else {

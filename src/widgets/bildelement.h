@@ -30,8 +30,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The parsed drawing of `svg_`, read on first use.
+    QSvgRenderer* renderer() const;
+
     QString svg_;
-    std::shared_ptr<QSvgRenderer> renderer_;
+    mutable std::shared_ptr<QSvgRenderer> renderer_;
     QPixmap bild_;
     bool gestreckt_ = true;
 };
