@@ -14,6 +14,8 @@
 #include "system/toene.h"
 #include "system/verknuepfungen.h"
 #include "system/zuruecksetzen.h"
+#include "widgets/nach_zeichnung.h"
+#include "widgets/svg_symbol.h"
 #include "window/beenden.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_bau.h"
@@ -24,15 +26,12 @@
 #include "window/textbeispiel.h"
 #include "window/zwischenablage.h"
 
-#include <QIcon>
-
 namespace tintora {
 
 Form1::Form1(Platform& platform, QWidget* eltern)
     : QMainWindow(eltern), platform_(platform), einstellungen_(std::make_unique<Einstellungen>(platform)),
       platz_(*this) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(symbolPfad(QStringLiteral("tintora"))));
     // Design place and size; the caption is set by the start-up sequence.
     setWindowTitle(QStringLiteral(" Velmora"));
     platz_.setzeFensterLinks(1125);
@@ -45,6 +44,9 @@ Form1::Form1(Platform& platform, QWidget* eltern)
     setCentralWidget(innen_);
     steuerelementeErzeugen();
     steuerungenErzeugen();
+    // The window system draws the icon in several sizes; the first paint does not wait for that.
+    nachErsterZeichnung(s_.Frame6Farbe,
+                        [this] { setWindowIcon(svgSymbol(symbolPfad(QStringLiteral("tintora")))); });
 }
 
 // The controllers go first (members before the base class): while the controls are torn down, none of them

@@ -1,5 +1,6 @@
 // The side panel `Picture1` with the pots and the picture view, the memo-colour panel `Frame3`, the tools
 // panel `FrameW`, the slide timer and the status bar, at their design places (twips).
+#include "widgets/svg_symbol.h"
 #include "window/form1.h"
 #include "window/form1_bau.h"
 
@@ -191,7 +192,7 @@ void Form1::seitenSteuerelementeErzeugen() {
         e->setText(QString::fromUtf8(k.text));
         e->setToolTip(QString::fromUtf8(k.tooltip));
         e->setFont(schrift(QStringLiteral("Arial"), k.punkte));
-        e->setzeBild(QIcon(symbolPfad(QString::fromUtf8(k.symbol))));
+        e->setzeBild(svgSymbol(symbolPfad(QString::fromUtf8(k.symbol))));
         setzeTwips(e, {k.links, 4320, k.breite, 780});
     };
     auto* command1 = new Schalter(f3);
@@ -217,7 +218,7 @@ void Form1::seitenSteuerelementeErzeugen() {
     s.StatusBar1Ordner = new Statusfeld(s.StatusBar1);
     s.StatusBar1Ordner->setObjectName(QStringLiteral("Ordner"));
     s.StatusBar1Ordner->setToolTip(QStringLiteral("Programm-Ordner"));
-    s.StatusBar1Ordner->setzeSymbol(QIcon(symbolPfad(QStringLiteral("ordner"))));
+    s.StatusBar1Ordner->setzeSymbol(svgSymbol(symbolPfad(QStringLiteral("ordner"))));
     s.StatusBar1->addPermanentWidget(s.StatusBar1Ordner, 1);
 
     // --- stacking of the top level, front to back ----------------------------------------------------
