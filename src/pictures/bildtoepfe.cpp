@@ -8,6 +8,7 @@
 #include "system/platform.h"
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
+#include "widgets/nach_zeichnung.h"
 #include "widgets/qt_text.h"
 #include "widgets/tastatur.h"
 #include "widgets/zugang.h"
@@ -23,7 +24,6 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
 #include <cmath>
 
 namespace tintora {
@@ -68,7 +68,21 @@ Bildtoepfe::Bildtoepfe(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen
     s_.Label2->setFocusPolicy(Qt::StrongFocus);
     s_.Label2->installEventFilter(this);
     // The first paint of the editor panel, which every width of the window shows, lets waiting pots load.
-    s_.Frame6Farbe->installEventFilter(this);
+    nachErsterZeichnung(s_.Frame6Farbe, this, [this] { ausstehendeLaden(); });
+}
+
+void Bildtoepfe::ausstehendeLaden() {
+    if (startbildAusstehend_) {
+        startbildAusstehend_ = false;
+        schritt([&] {
+            s_.Picture2->setzeBild(eingebautesBild(ErstesTopfbild));
+            layout_.BildEinpassen();
+        });
+    }
+    const std::vector<int> pots = std::move(ausstehend_);
+    ausstehend_.clear();
+    for (int n : pots)
+        schritt([&] { bildLaden(n); });
 }
 
 QSize Bildtoepfe::groessteEcke() const {
@@ -142,25 +156,6 @@ bool Bildtoepfe::eventFilter(QObject* o, QEvent* e) {
         });
         if (genommen)
             return true;
-    }
-    if (e->type() == QEvent::Paint && o == s_.Frame6Farbe) {
-        s_.Frame6Farbe->removeEventFilter(this);
-        if (bilderAusstehend()) {
-            // After this paint, not inside it.
-            QTimer::singleShot(0, this, [this] {
-                if (startbildAusstehend_) {
-                    startbildAusstehend_ = false;
-                    schritt([&] {
-                        s_.Picture2->setzeBild(eingebautesBild(ErstesTopfbild));
-                        layout_.BildEinpassen();
-                    });
-                }
-                const std::vector<int> pots = std::move(ausstehend_);
-                ausstehend_.clear();
-                for (int n : pots)
-                    schritt([&] { bildLaden(n); });
-            });
-        }
     }
     return QObject::eventFilter(o, e);
 }

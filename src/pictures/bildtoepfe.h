@@ -54,6 +54,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The pictures that waited for the window's first paint.
+    void ausstehendeLaden();
     void bildLaden(int n);
     void grossZeigen(int n);
     void waehlen(int n);

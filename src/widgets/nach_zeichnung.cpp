@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,7 +14,8 @@ namespace {
 
 class ErsteZeichnung : public QObject {
 public:
-    ErsteZeichnung(QWidget* w, std::function<void()> arbeit) : QObject(w), arbeit_(std::move(arbeit)) {
+    ErsteZeichnung(QWidget* w, QObject* kontext, std::function<void()> arbeit)
+        : QObject(w), kontext_(kontext), arbeit_(std::move(arbeit)) {
         w->installEventFilter(this);
     }
 
@@ -21,22 +23,24 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             o->removeEventFilter(this);
-            // After this paint, not inside it; the widget owns the timer's context.
-            QTimer::singleShot(0, parent(), [arbeit = std::move(arbeit_)] { schritt(arbeit); });
+            // After this paint, not inside it.
+            if (kontext_)
+                QTimer::singleShot(0, kontext_.data(), [arbeit = std::move(arbeit_)] { schritt(arbeit); });
             deleteLater();
         }
         return false;
     }
 
 private:
+    QPointer<QObject> kontext_;
     std::function<void()> arbeit_;
 };
 
 } // namespace
 
-void nachErsterZeichnung(QWidget* w, std::function<void()> arbeit) {
-    if (w)
-        new ErsteZeichnung(w, std::move(arbeit));
+void nachErsterZeichnung(QWidget* w, QObject* kontext, std::function<void()> arbeit) {
+    if (w && kontext)
+        new ErsteZeichnung(w, kontext, std::move(arbeit));
 }
 
 } // namespace tintora

@@ -3,12 +3,13 @@
 // every width of the window shows.
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace tintora {
 
 // Calls `arbeit` once, from the event loop, after `w` has been painted for the first time. Nothing happens
-// when `w` goes first.
-void nachErsterZeichnung(QWidget* w, std::function<void()> arbeit);
+// when `w` or `kontext` (the object whose work it is) goes first.
+void nachErsterZeichnung(QWidget* w, QObject* kontext, std::function<void()> arbeit);
 
 } // namespace tintora

@@ -45,7 +45,7 @@ Form1::Form1(Platform& platform, QWidget* eltern)
     steuerelementeErzeugen();
     steuerungenErzeugen();
     // The window system draws the icon in several sizes; the first paint does not wait for that.
-    nachErsterZeichnung(s_.Frame6Farbe,
+    nachErsterZeichnung(s_.Frame6Farbe, this,
                         [this] { setWindowIcon(svgSymbol(symbolPfad(QStringLiteral("tintora")))); });
 }
 

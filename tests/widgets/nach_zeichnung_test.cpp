@@ -15,7 +15,7 @@ TEST(NachErsterZeichnung, EinmalNachDerErstenZeichnung) {
     QWidget w;
     w.resize(50, 50);
     int aufrufe = 0;
-    nachErsterZeichnung(&w, [&] { ++aufrufe; });
+    nachErsterZeichnung(&w, &w, [&] { ++aufrufe; });
     QApplication::processEvents();
     EXPECT_EQ(aufrufe, 0) << "not before the widget is painted";
 
@@ -35,8 +35,8 @@ TEST(NachErsterZeichnung, EinFehlerBleibtImSchritt) {
     QWidget w;
     w.resize(20, 20);
     bool danach = false;
-    nachErsterZeichnung(&w, [] { throw std::runtime_error("kaputt"); });
-    nachErsterZeichnung(&w, [&] { danach = true; });
+    nachErsterZeichnung(&w, &w, [] { throw std::runtime_error("kaputt"); });
+    nachErsterZeichnung(&w, &w, [&] { danach = true; });
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.repaint();
@@ -44,15 +44,27 @@ TEST(NachErsterZeichnung, EinFehlerBleibtImSchritt) {
     EXPECT_TRUE(danach) << "a failing piece of work does not stop the next one";
 }
 
-TEST(NachErsterZeichnung, VerschwindetMitDemWidget) {
+TEST(NachErsterZeichnung, VerschwindetMitDemWidgetOderSeinemBesitzer) {
     int aufrufe = 0;
     {
         auto w = std::make_unique<QWidget>();
-        nachErsterZeichnung(w.get(), [&] { ++aufrufe; });
+        nachErsterZeichnung(w.get(), w.get(), [&] { ++aufrufe; });
     }
     QApplication::processEvents();
     EXPECT_EQ(aufrufe, 0);
-    nachErsterZeichnung(nullptr, [&] { ++aufrufe; });
+    nachErsterZeichnung(nullptr, nullptr, [&] { ++aufrufe; });
+    EXPECT_EQ(aufrufe, 0);
+
+    // The one whose work it is goes before the paint: nothing runs.
+    QWidget w;
+    w.resize(20, 20);
+    auto besitzer = std::make_unique<QObject>();
+    nachErsterZeichnung(&w, besitzer.get(), [&] { ++aufrufe; });
+    besitzer.reset();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.repaint();
+    QApplication::processEvents();
     EXPECT_EQ(aufrufe, 0);
 }
 
