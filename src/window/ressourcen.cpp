@@ -2,6 +2,7 @@
 
 #include "pictures/bilddatei.h"
 #include "pictures/eingebaute_bilder.h"
+#include "window/cursor_bilder.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -17,6 +18,20 @@ namespace tintora {
 namespace {
 
 constexpr int CursorSeite = 32;
+
+// The cursor as the build drew it at `seite` pixels; a null pixmap when it has no such picture.
+QPixmap gezeichneterCursor(const QString& name, int seite) {
+    const QByteArray schluessel = name.toUtf8();
+    for (const CursorBild& b : cursorBilder()) {
+        if (b.seite != seite || b.name != std::string_view(schluessel.constData(), schluessel.size()))
+            continue;
+        // The pixels stay in the program; the image only points at them until it is turned into a pixmap.
+        const QImage bild(reinterpret_cast<const uchar*>(b.pixel), b.seite, b.seite,
+                          QImage::Format_ARGB32_Premultiplied);
+        return QPixmap::fromImage(bild);
+    }
+    return {};
+}
 
 } // namespace
 
@@ -37,30 +52,32 @@ QString symbolPfad(const QString& name) {
 }
 
 QCursor eigenerCursor(const QString& name, int hotX, int hotY) {
-    // Drawn once per cursor: many controls share the same two.
-    static QHash<QString, QCursor> gezeichnet;
+    // Made once per cursor: many controls share the same two.
+    static QHash<QString, QCursor> gemacht;
     const QString schluessel = QStringLiteral("%1/%2/%3").arg(name).arg(hotX).arg(hotY);
-    if (const auto da = gezeichnet.constFind(schluessel); da != gezeichnet.constEnd())
+    if (const auto da = gemacht.constFind(schluessel); da != gemacht.constEnd())
         return *da;
-    QSvgRenderer zeichner(QStringLiteral(":/cursors/") + name + QStringLiteral(".svg"));
-    if (!zeichner.isValid()) {
-        return QCursor(Qt::ArrowCursor);
-    }
     qreal pixelFaktor = 1.0;
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         pixelFaktor = bildschirm->devicePixelRatio();
     }
     const int seite = static_cast<int>(std::ceil(CursorSeite * pixelFaktor));
-    QPixmap bild(seite, seite);
-    bild.fill(Qt::transparent);
-    {
+    QPixmap bild = gezeichneterCursor(name, seite);
+    if (bild.isNull()) {
+        // A scale factor the build drew no picture for: drawn from the SVG now.
+        QSvgRenderer zeichner(QStringLiteral(":/cursors/") + name + QStringLiteral(".svg"));
+        if (!zeichner.isValid()) {
+            return QCursor(Qt::ArrowCursor);
+        }
+        bild = QPixmap(seite, seite);
+        bild.fill(Qt::transparent);
         QPainter maler(&bild);
         maler.setRenderHint(QPainter::Antialiasing);
         zeichner.render(&maler, QRectF(0, 0, seite, seite));
     }
     bild.setDevicePixelRatio(pixelFaktor);
     // The hot spot is given in logical pixels of the 32 x 32 picture.
-    return *gezeichnet.insert(schluessel, QCursor(bild, hotX, hotY));
+    return *gemacht.insert(schluessel, QCursor(bild, hotX, hotY));
 }
 
 } // namespace tintora

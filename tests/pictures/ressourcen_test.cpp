@@ -1,18 +1,21 @@
 // The pictures, icons, cursors and switch sounds that the program carries in its resources.
 #include "pictures/eingebaute_bilder.h"
 #include "system/eingebaute_toene.h"
+#include "window/cursor_bilder.h"
 #include "window/ressourcen.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <set>
 
 #include <algorithm>
 #include <cmath>
@@ -190,6 +193,31 @@ TEST(Ressourcen, EigenerCursorIstGezeichnetMitHotSpot) {
     }
     EXPECT_GT(gedeckt, 0);      // something is drawn
     EXPECT_GT(durchsichtig, 0); // and the rest stays see-through
+}
+
+// The build draws each cursor at the usual scale factors; those pictures are the SVG as the program would
+// draw it, pixel for pixel.
+TEST(Ressourcen, GezeichneteCursorSindDieSvgs) {
+    std::set<std::pair<std::string, int>> da;
+    for (const CursorBild& b : cursorBilder()) {
+        da.insert({std::string(b.name), b.seite});
+        QSvgRenderer zeichner(QStringLiteral(":/cursors/") + QString::fromUtf8(b.name.data(), b.name.size()) +
+                              QStringLiteral(".svg"));
+        ASSERT_TRUE(zeichner.isValid()) << b.name;
+        QImage erwartet(b.seite, b.seite, QImage::Format_ARGB32_Premultiplied);
+        erwartet.fill(Qt::transparent);
+        {
+            QPainter maler(&erwartet);
+            maler.setRenderHint(QPainter::Antialiasing);
+            zeichner.render(&maler, QRectF(0, 0, b.seite, b.seite));
+        }
+        const QImage gebaut(reinterpret_cast<const uchar*>(b.pixel), b.seite, b.seite,
+                            QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(gebaut, erwartet) << b.name << " " << b.seite;
+    }
+    for (const char* name : {"hand", "pipette"})
+        for (const int seite : {32, 40, 48, 64})
+            EXPECT_TRUE(da.count({name, seite})) << name << " " << seite;
 }
 
 TEST(Ressourcen, UnbekannterCursorWirdZumPfeil) {
