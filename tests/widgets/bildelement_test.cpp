@@ -1,5 +1,6 @@
 // The image element: a drawing read when it is first needed, a picture in its place, the same drawing shared;
 // and the program's style, whose menu-bar overflow arrow is drawn in code.
+#include "support/bildpruefung.h"
 #include "widgets/bildelement.h"
 #include "widgets/stil.h"
 #include "window/ressourcen.h"
@@ -10,15 +11,6 @@
 
 namespace tintora::test {
 namespace {
-
-// The number of pixels that are not fully transparent.
-int gemalt(const QImage& bild) {
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            n += qAlpha(bild.pixel(x, y)) != 0;
-    return n;
-}
 
 QImage aufnahme(QWidget& w) {
     w.setAttribute(Qt::WA_TranslucentBackground);

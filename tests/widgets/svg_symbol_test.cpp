@@ -1,5 +1,6 @@
 // Icons drawn from SVG resources by the program: painted in any size, greyed when disabled, and nothing for a
 // resource that is not there.
+#include "support/bildpruefung.h"
 #include "widgets/svg_symbol.h"
 #include "window/ressourcen.h"
 
@@ -9,14 +10,6 @@
 
 namespace tintora::test {
 namespace {
-
-int gemalt(const QImage& bild) {
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            n += qAlpha(bild.pixel(x, y)) != 0;
-    return n;
-}
 
 bool grau(const QImage& bild) {
     for (int y = 0; y < bild.height(); ++y)
