@@ -1,6 +1,7 @@
 #include "system/hersteller.h"
 #include "system/qt_platform.h"
 #include "system/qt_texte.h"
+#include "widgets/qt_text.h"
 #include "widgets/stil.h"
 #include "window/form1.h"
 
@@ -11,9 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tintora"));
     QApplication::setOrganizationName(QStringLiteral("Tintora"));
     // Lets a Wayland desktop match the window to the program's desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(
-        QString::fromUtf8(tintora::hersteller::DesktopId.data(),
-                          static_cast<qsizetype>(tintora::hersteller::DesktopId.size())));
+    QGuiApplication::setDesktopFileName(tintora::qText(tintora::hersteller::DesktopId));
     QApplication::setStyle(new tintora::Stil);            // owned by the application
     const auto qtTexte = tintora::deutscheQtTexteLaden(); // "Abbrechen" instead of "Cancel" in every dialog
 

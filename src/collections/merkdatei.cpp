@@ -76,14 +76,6 @@ std::uint32_t begrenzterAnteil(double gelesen) {
     return static_cast<std::uint32_t>(std::clamp(gelesen, 0.0, 255.0));
 }
 
-// A whole number with leading zeros up to `stellen` digits.
-std::string mitNullen(int wert, std::size_t stellen) {
-    std::string text = dezimalText(wert);
-    if (wert >= 0 && text.size() < stellen)
-        text.insert(0, stellen - text.size(), '0');
-    return text;
-}
-
 void utf8Anhaengen(std::string& ziel, char32_t z) {
     if (z < 0x80) {
         ziel.push_back(static_cast<char>(z));

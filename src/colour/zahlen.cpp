@@ -208,6 +208,13 @@ std::string dezimalText(long long wert) {
     return std::string(puffer, ende);
 }
 
+std::string mitNullen(long long wert, std::size_t stellen) {
+    std::string text = dezimalText(wert);
+    if (wert >= 0 && text.size() < stellen)
+        text.insert(0, stellen - text.size(), '0');
+    return text;
+}
+
 std::string zahlText(double wert) {
     if (std::isnan(wert))
         return "NaN";

@@ -26,6 +26,9 @@ std::optional<std::int16_t> alsInt16(double wert);
 
 // Decimal text of a whole number, as the program writes it: no leading zeros, no grouping.
 std::string dezimalText(long long wert);
+// A whole number with leading zeros up to `stellen` digits, as dates are written ("07", "0999"); a negative
+// number as dezimalText.
+std::string mitNullen(long long wert, std::size_t stellen);
 // Text of any number, as the program writes it: a whole number as dezimalText, others with up to 15
 // significant digits and a decimal point ("7.5", "1E+30"); not a number gives "NaN", infinity "INF".
 std::string zahlText(double wert);

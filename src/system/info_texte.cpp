@@ -1,5 +1,6 @@
 #include "system/info_texte.h"
 
+#include "colour/zahlen.h"
 #include "system/hersteller.h"
 
 #include <algorithm>
@@ -41,15 +42,6 @@ bool istSchema(std::string_view s) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
                c == '-' || c == '.';
     });
-}
-
-// A whole number with at least `stellen` digits.
-std::string mitNullen(long long wert, int stellen) {
-    const bool negativ = wert < 0;
-    std::string ziffern = std::to_string(negativ ? -wert : wert);
-    if (static_cast<int>(ziffern.size()) < stellen)
-        ziffern.insert(0, static_cast<std::size_t>(stellen) - ziffern.size(), '0');
-    return negativ ? "-" + ziffern : ziffern;
 }
 
 std::string version() {

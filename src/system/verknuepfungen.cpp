@@ -6,6 +6,7 @@
 #include "system/ton_namen.h"
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
+#include "widgets/qt_text.h"
 #include "widgets/sanduhr.h"
 #include "widgets/statusfeld.h"
 #include "widgets/tastatur.h"
@@ -27,8 +28,7 @@ const QString Neu = QStringLiteral("\r\n");
 const QString Symbolquelle = QStringLiteral(":/icons/tintora.svg");
 
 QString desktopId() {
-    return QString::fromUtf8(hersteller::DesktopId.data(),
-                             static_cast<qsizetype>(hersteller::DesktopId.size()));
+    return qText(hersteller::DesktopId);
 }
 
 // A path as the file system has it, for the desktop entry.

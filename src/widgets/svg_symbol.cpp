@@ -16,7 +16,8 @@ namespace {
 
 class SvgSymbolMaschine : public QIconEngine {
 public:
-    explicit SvgSymbolMaschine(QString ressource) : ressource_(std::move(ressource)) {}
+    explicit SvgSymbolMaschine(QString ressource)
+        : ressource_(std::move(ressource)), da_(QFile::exists(ressource_)) {}
 
     void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode mode, QIcon::State state) override {
         if (mode == QIcon::Disabled) {
@@ -47,7 +48,7 @@ public:
     QIconEngine* clone() const override { return new SvgSymbolMaschine(ressource_); }
     QString key() const override { return QStringLiteral("tintora-svg"); }
     // Without reading the drawing: a layout asks this long before the icon is painted.
-    bool isNull() override { return !QFile::exists(ressource_); }
+    bool isNull() override { return !da_; }
 
 private:
     QSvgRenderer* renderer() {
@@ -61,6 +62,7 @@ private:
     }
 
     QString ressource_;
+    bool da_;
     bool gelesen_ = false;
     std::unique_ptr<QSvgRenderer> renderer_;
 };

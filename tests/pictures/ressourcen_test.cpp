@@ -1,6 +1,7 @@
 // The pictures, icons, cursors and switch sounds that the program carries in its resources.
 #include "pictures/eingebaute_bilder.h"
 #include "system/eingebaute_toene.h"
+#include "widgets/qt_text.h"
 #include "window/cursor_bilder.h"
 #include "window/ressourcen.h"
 
@@ -201,8 +202,7 @@ TEST(Ressourcen, GezeichneteCursorSindDieSvgs) {
     std::set<std::pair<std::string, int>> da;
     for (const CursorBild& b : cursorBilder()) {
         da.insert({std::string(b.name), b.seite});
-        QSvgRenderer zeichner(QStringLiteral(":/cursors/") + QString::fromUtf8(b.name.data(), b.name.size()) +
-                              QStringLiteral(".svg"));
+        QSvgRenderer zeichner(QStringLiteral(":/cursors/") + qText(b.name) + QStringLiteral(".svg"));
         ASSERT_TRUE(zeichner.isValid()) << b.name;
         QImage erwartet(b.seite, b.seite, QImage::Format_ARGB32_Premultiplied);
         erwartet.fill(Qt::transparent);

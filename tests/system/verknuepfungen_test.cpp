@@ -5,6 +5,7 @@
 #include "system/desktop_eintrag.h"
 #include "system/hersteller.h"
 #include "system/verknuepfungen.h"
+#include "widgets/qt_text.h"
 #include "widgets/statusfeld.h"
 
 #include <QAccessible>
@@ -18,7 +19,7 @@
 namespace tintora::test {
 namespace {
 
-const QString Id = QString::fromUtf8(hersteller::DesktopId.data(), hersteller::DesktopId.size());
+const QString Id = qText(hersteller::DesktopId);
 
 QByteArray lies(const QString& pfad) {
     QFile f(pfad);
