@@ -32,10 +32,6 @@ namespace {
 constexpr int ErstesTopfbild = 100; // picture pot n shows the built-in picture 100 + n
 constexpr float TopfHoehe = 500;    // the layout gives every picture pot this height
 const QString Fehlertitel = QStringLiteral("Tintora  -  Fehler");
-
-Farbzahl farbzahlVon(QRgb farbe) {
-    return qRed(farbe) + 256 * qGreen(farbe) + 65536 * qBlue(farbe);
-}
 } // namespace
 
 Bildtoepfe::Bildtoepfe(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen& einstellungen,
@@ -141,12 +137,8 @@ bool Bildtoepfe::eventFilter(QObject* o, QEvent* e) {
                 return;
             }
             if (o == s_.Picture2) {
-                // The pipette takes the point under the mouse pointer, or the view's middle.
-                QPoint p = s_.Picture2->mapFromGlobal(QCursor::pos());
-                if (!s_.Picture2->rect().contains(p))
-                    p = s_.Picture2->rect().center();
                 genommen = true;
-                Picture2_MouseUp(knopf, QPointF(p) * TwipsProPixel);
+                Picture2_MouseUp(knopf, tastenpunkt(s_.Picture2));
                 return;
             }
             if (const int n = s_.Bild.nummerVon(o); n >= 0) {
@@ -238,15 +230,7 @@ void Bildtoepfe::waehlen(int n) {
 }
 
 std::int32_t Bildtoepfe::ansichtsfarbe(QPointF twips) const {
-    const Bildbox& ansicht = *s_.Picture2;
-    const QPoint p(static_cast<int>(std::floor(twips.x() / TwipsProPixel)),
-                   static_cast<int>(std::floor(twips.y() / TwipsProPixel)));
-    if (!ansicht.rect().contains(p))
-        return -1;
-    const QImage& zeichnung = ansicht.zeichnung();
-    if (!zeichnung.valid(p))
-        return aufgeloest(ansicht.hintergrund());
-    return farbzahlVon(zeichnung.pixel(p));
+    return s_.Picture2->farbeBei(pixelBei(twips));
 }
 
 void Bildtoepfe::Picture2_MouseUp(Qt::MouseButton knopf, QPointF twips) {

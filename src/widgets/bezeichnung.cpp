@@ -66,14 +66,23 @@ void Bezeichnung::umbruchAnwenden() {
 }
 
 void Bezeichnung::setzeRahmen(bool einfach) {
-    if (einfach) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(1);
-    } else {
-        setFrameStyle(QFrame::NoFrame);
-    }
+    rahmen_ = einfach;
+    rahmenAnwenden();
     if (groesseNachText_)
         groesseAnTextAnpassen();
+}
+
+void Bezeichnung::setzeDreidimensional(bool an) {
+    dreidimensional_ = an;
+    rahmenAnwenden();
+}
+
+void Bezeichnung::rahmenAnwenden() {
+    if (!rahmen_)
+        setFrameStyle(QFrame::NoFrame);
+    else
+        setFrameStyle(dreidimensional_ ? QFrame::Panel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
 }
 
 void Bezeichnung::groesseAnTextAnpassen() {
@@ -114,8 +123,8 @@ Bezeichnung* kopiere(const Bezeichnung& vorlage) {
     kopiereGemeinsames(vorlage, *k);
     k->setAlignment(vorlage.alignment());
     k->setzeUmbruch(vorlage.umbruch());
-    k->setFrameStyle(vorlage.frameStyle());
-    k->setLineWidth(vorlage.lineWidth());
+    k->setzeDreidimensional(vorlage.dreidimensional());
+    k->setzeRahmen(vorlage.rahmen());
     k->setzeHintergrund(vorlage.hintergrund());
     k->setzeVordergrund(vorlage.vordergrund());
     k->setzeTransparent(vorlage.transparent());

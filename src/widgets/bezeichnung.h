@@ -24,7 +24,11 @@ public:
     // size always breaks a caption that is too wide into lines.
     void setzeUmbruch(bool an);
     bool umbruch() const { return umbruch_; }
+    // A single-line border: sunken in the three-dimensional look, a plain line in the flat one.
     void setzeRahmen(bool einfach);
+    bool rahmen() const { return rahmen_; }
+    void setzeDreidimensional(bool an);
+    bool dreidimensional() const { return dreidimensional_; }
     void groesseAnTextAnpassen();
 
 Q_SIGNALS:
@@ -35,6 +39,9 @@ protected:
 
 private:
     void farbenAnwenden();
+    void rahmenAnwenden();
+    bool rahmen_ = false;
+    bool dreidimensional_ = true;
     bool transparent_ = false;
     void umbruchAnwenden();
     bool groesseNachText_ = false;

@@ -25,6 +25,12 @@ void Bildbox::setzeBild(const QImage& bild) {
     update();
 }
 
+QImage& Bildbox::bildZumAendern() {
+    bild_.detach();
+    update();
+    return bild_;
+}
+
 void Bildbox::setzeZeichnung(const QImage& zeichnung) {
     zeichnung_ = zeichnung;
     update();
@@ -33,6 +39,16 @@ void Bildbox::setzeZeichnung(const QImage& zeichnung) {
 void Bildbox::zeichnungLoeschen() {
     zeichnung_ = QImage();
     update();
+}
+
+Farbzahl Bildbox::farbeBei(QPoint punkt) const {
+    if (!rect().contains(punkt))
+        return -1;
+    const QImage& oben = zeichnung_.valid(punkt) ? zeichnung_ : bild_;
+    if (!oben.valid(punkt))
+        return aufgeloest(hintergrund_);
+    const QRgb farbe = oben.pixel(punkt);
+    return qRed(farbe) + 256 * qGreen(farbe) + 65536 * qBlue(farbe);
 }
 
 void Bildbox::paintEvent(QPaintEvent*) {

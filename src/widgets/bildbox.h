@@ -21,10 +21,17 @@ public:
     // The box's own picture (what "Picture" holds); shown from the top left corner in its own size.
     void setzeBild(const QImage& bild);
     const QImage& bild() const { return bild_; }
+    // The picture for a change of its pixels in place: memory it still shares with a copy elsewhere becomes
+    // its own first, so the copies keep their pixels. The box repaints.
+    QImage& bildZumAendern();
     // The kept drawing, painted over the back colour and over the picture; the pipette reads it.
     void setzeZeichnung(const QImage& zeichnung);
     const QImage& zeichnung() const { return zeichnung_; }
     void zeichnungLoeschen();
+
+    // The colour the box shows at a pixel (the drawing over the picture over the back colour) as a colour
+    // number; -1 for a point outside the box.
+    Farbzahl farbeBei(QPoint punkt) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

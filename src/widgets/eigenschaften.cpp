@@ -91,6 +91,11 @@ bool setzeHoehe(QWidget* w, float v) {
     return setzeTwips(w, t);
 }
 
+QPoint pixelBei(QPointF twips) {
+    return {static_cast<int>(std::floor(twips.x() / TwipsProPixel)),
+            static_cast<int>(std::floor(twips.y() / TwipsProPixel))};
+}
+
 // --- tag ----------------------------------------------------------------------------------------------
 
 QString tag(const QObject* o) {

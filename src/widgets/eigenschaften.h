@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
+#include <QPointF>
 #include <QString>
 
 class QObject;
@@ -24,6 +26,8 @@ bool setzeLinks(QWidget* w, float v);
 bool setzeOben(QWidget* w, float v);
 bool setzeBreite(QWidget* w, float v);
 bool setzeHoehe(QWidget* w, float v);
+// The pixel under a point given in twips (a mouse position of the control's events).
+QPoint pixelBei(QPointF twips);
 
 // --- small state kept in a control (the tag text) -----------------------------------------------------
 QString tag(const QObject* o);

@@ -1,6 +1,10 @@
 #include "widgets/tastatur.h"
 
+#include "window/twips.h"
+
+#include <QCursor>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace tintora {
 
@@ -20,6 +24,13 @@ Qt::MouseButton tasteAlsKnopf(const QEvent* e) {
     default:
         return Qt::NoButton;
     }
+}
+
+QPointF tastenpunkt(const QWidget* w) {
+    QPoint p = w->mapFromGlobal(QCursor::pos());
+    if (!w->rect().contains(p))
+        p = w->rect().center();
+    return QPointF(p) * TwipsProPixel;
 }
 
 } // namespace tintora

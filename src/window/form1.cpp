@@ -6,6 +6,7 @@
 #include "colour/farbeditor.h"
 #include "colour/farbvorgaben.h"
 #include "pictures/bildtoepfe.h"
+#include "pictures/werkzeuge.h"
 #include "system/einstellungen.h"
 #include "system/fensterposition.h"
 #include "system/menuezustand.h"
@@ -73,6 +74,7 @@ void Form1::steuerungenErzeugen() {
     zwischenablage_ = std::make_unique<Zwischenablage>(s_, *toene_);
     bildtoepfe_ =
         std::make_unique<Bildtoepfe>(s_, m_, e, platform_, *layout_, *seitenfeld_, *zwischenablage_);
+    werkzeuge_ = std::make_unique<Werkzeuge>(s_, m_, platform_, *hervorhebung_);
     farbtoepfe_ =
         std::make_unique<Farbtoepfe>(s_, m_, e, platform_, *toene_, *layout_, *seitenfeld_, *bildtoepfe_);
     merkspeicher_ = std::make_unique<Merkspeicher>(s_, e, platform_, *toene_, *layout_, *seitenfeld_,

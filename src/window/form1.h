@@ -23,6 +23,7 @@ class Beenden;
 class SchaltertoeneSteuerung;
 class Farbtoepfe;
 class Bildtoepfe;
+class Werkzeuge;
 class Zwischenablage;
 class Textbeispiel;
 class Menuezustand;
@@ -58,6 +59,7 @@ public:
     FensterpositionSteuerung& fensterposition() { return *fensterposition_; }
     Zwischenablage& zwischenablage() { return *zwischenablage_; }
     Bildtoepfe& bildtoepfe() { return *bildtoepfe_; }
+    Werkzeuge& werkzeuge() { return *werkzeuge_; }
     Farbtoepfe& farbtoepfe() { return *farbtoepfe_; }
     Merkspeicher& merkspeicher() { return *merkspeicher_; }
     Textbeispiel& textbeispiel() { return *textbeispiel_; }
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<SchaltertoeneSteuerung> schaltertoene_;
     std::unique_ptr<Zwischenablage> zwischenablage_;
     std::unique_ptr<Bildtoepfe> bildtoepfe_;
+    std::unique_ptr<Werkzeuge> werkzeuge_;
     std::unique_ptr<Farbtoepfe> farbtoepfe_;
     std::unique_ptr<Merkspeicher> merkspeicher_;
     std::unique_ptr<Textbeispiel> textbeispiel_;

@@ -80,6 +80,8 @@ void Form1::laden() {
         if (Bezeichnung* w = s.W1(Verlaufsknoepfe - 1))
             w->setToolTip(QStringLiteral("Zufällige Farben"));
     });
+    // The tools panel is reached through its symbol, so the idle one is there from the start.
+    schritt([&] { s.ImageW->show(); });
     schritt([&] { farbtoepfe_->FarbspeicherLaden(); });
     schritt([&] { fensterposition_->Fensterposition(); });
     schritt([&] { bildtoepfe_->startbildZeigen(); });

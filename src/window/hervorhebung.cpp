@@ -26,7 +26,7 @@ Hervorhebung::Hervorhebung(Form1Steuerelemente& s) : s_(s) {
 
     bei(maus(s.OK1), &MausEreignisse::bewegt, this, [&s] { tauschen(s.OK1, s.OK1B); });
     bei(maus(s.OK), &MausEreignisse::bewegt, this, [&s] { tauschen(s.OK, s.OKB); });
-    bei(maus(s.ImageW), &MausEreignisse::bewegt, this, [&s] { tauschen(s.ImageW, s.ImageWB); });
+    bei(maus(s.ImageW), &MausEreignisse::bewegt, this, [this] { ImageW_MouseMove(); });
 
     // The gradient labels and W2 show their back colour behind the "W" while the mouse is over them.
     auto aufleuchten = [this](Bezeichnung* w) {
@@ -55,11 +55,17 @@ void Hervorhebung::Nullschalter() {
     s.Label8->hide();
     s.FrameFarbeAus->show();
     s.FrameFarbeAusB->hide();
+    // The tools symbol comes back like the others: the tools panel is reached only through it.
+    s.ImageW->show();
     s.ImageWB->hide();
     s.W1.fuerAlle([](Bezeichnung* w, int) { w->setzeTransparent(true); });
     s.W2->setzeTransparent(true);
     if (Bezeichnung* w0 = s.W1(0))
         s.LabelMerken->setzeVordergrund(w0->vordergrund());
+}
+
+void Hervorhebung::ImageW_MouseMove() {
+    tauschen(s_.ImageW, s_.ImageWB);
 }
 
 } // namespace tintora

@@ -12,8 +12,10 @@ class Hervorhebung : public QObject {
 public:
     explicit Hervorhebung(Form1Steuerelemente& s);
 
-    // Puts every idle symbol and highlighted label back.
+    // Puts every idle symbol and highlighted label back, the tools symbol included.
     void Nullschalter();
+    // The mouse over the idle tools symbol: its active twin takes its place.
+    void ImageW_MouseMove();
 
 private:
     Form1Steuerelemente& s_;

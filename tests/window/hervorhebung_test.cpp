@@ -25,7 +25,7 @@ TEST_F(HervorhebungTest, IdleSymbolZeigtSeinenAktivenZwilling) {
         QWidget* ruhend;
         QWidget* aktiv;
     };
-    s->ImageW->show(); // the tools symbol starts hidden; its twin swap is the same
+    ASSERT_TRUE(s->ImageW->isVisible()) << "the tools symbol is there from the start";
     for (const Paar& p : {Paar{s->OK1, s->OK1B}, Paar{s->OK, s->OKB}, Paar{s->ImageW, s->ImageWB}}) {
         SCOPED_TRACE(p.ruhend->objectName().toStdString());
         ASSERT_TRUE(p.ruhend->isVisible());
@@ -43,7 +43,6 @@ TEST_F(HervorhebungTest, JederHintergrundSetztAllesZurueck) {
     QWidget* const hintergruende[] = {s->Frame6Farbe, s->Image4, s->Label2, s->F1(0), s->F1(9)};
     for (QWidget* hintergrund : hintergruende) {
         SCOPED_TRACE(hintergrund->objectName().toStdString());
-        s->ImageW->show();
         zeigeAuf(s->OK1);
         zeigeAuf(s->OK);
         zeigeAuf(s->ImageW);
@@ -63,7 +62,7 @@ TEST_F(HervorhebungTest, JederHintergrundSetztAllesZurueck) {
         EXPECT_TRUE(s->FrameFarbeAus->isVisible());
         EXPECT_FALSE(s->FrameFarbeAusB->isVisible());
         EXPECT_FALSE(s->ImageWB->isVisible());
-        EXPECT_FALSE(s->ImageW->isVisible()) << "the reset does not bring the tools symbol back";
+        EXPECT_TRUE(s->ImageW->isVisible()) << "the reset brings the tools symbol back like the others";
         EXPECT_TRUE(s->W1(3)->transparent());
         EXPECT_TRUE(s->W2->transparent());
     }
