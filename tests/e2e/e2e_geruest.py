@@ -165,6 +165,9 @@ STEUERELEMENTE = {
     # The layout puts the "W" level with the gradient row (Frame1 top + the presets' height) and the "M" above.
     "W2": ("Frame6Farbe", 225, 4560, 330, 240),
     "LabelMerken": ("Frame6Farbe", 225, 4125, 345, 435),
+    # The idle tools symbol and its active twin, which the layout puts on the same place.
+    "ImageW": ("Frame6Farbe", 4095, 3645, 480, 480),
+    "ImageWB": ("Frame6Farbe", 4095, 3645, 480, 480),
 }
 
 # The presets F1(0..9) abut in one row at the top of Frame1 (at 1035, 4275 in the colour editor panel).
@@ -260,9 +263,37 @@ class Orte:
             return ("Frame6Farbe", FRAME1[0] + n * VORGABE_BREITE, FRAME1[1], VORGABE_BREITE, VORGABE_HOEHE)
         if name == "Picture3":
             return self._merkfelder()
+        if name in ("FrameW", "SliderW", "FarbeW", "PictureW") or name.startswith(("CommandW(", "Label10(")):
+            return self._werkzeug(name)
         if name == "Frame6Farbe":
             mx, my = self._rand_px(self.innen_hoehe_px())
             return ("Frame6Farbe", 0, 0, BILD11_BREITE - 2 * mx, self.innen_hoehe_px() * TWIPS_PRO_PIXEL - 2 * my)
+        raise KeyError(name)
+
+    def _werkzeug(self, name):
+        """The tools panel lies on the colour editor panel: four buttons in fifths of its width (the last two
+        fifths wide), the colour template and the slider below them, the row of eight tool labels, and the
+        tools picture filling the rest."""
+        _, _, _, breite, hoehe = self.rechteck_twips("Frame6Farbe")
+        fuenftel = breite / 5
+        if name == "FrameW":
+            return ("Frame6Farbe", 0, 0, breite, hoehe)
+        if name.startswith("CommandW("):
+            n = int(name[9:-1])
+            return ("Frame6Farbe", 30 + n * fuenftel, 270, 2 * fuenftel if n == 3 else fuenftel, 780)
+        oben = 270 + 780
+        if name == "FarbeW":
+            return ("Frame6Farbe", 30, oben, fuenftel, 330)
+        slider_breite = breite - (30 + fuenftel)
+        if name == "SliderW":
+            return ("Frame6Farbe", 30 + fuenftel, oben, slider_breite, 330)
+        zeile = oben + 330 + 10
+        if name.startswith("Label10("):
+            n = int(name[8:-1])
+            b = (fuenftel + slider_breite) / 8
+            return ("Frame6Farbe", 30 + n * b, zeile, b, 285)
+        if name == "PictureW":
+            return ("Frame6Farbe", 0, zeile + 285, breite, hoehe - zeile - 285)
         raise KeyError(name)
 
     def _topf(self, n, anzahl=10):
