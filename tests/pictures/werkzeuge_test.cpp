@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <functional>
 #include <vector>
 
 namespace tintora::test {
@@ -168,51 +167,15 @@ TEST_F(Werkzeuge, ZweimalLoslassenUndAbZweihundertDasselbeBild) {
 TEST_F(Werkzeuge, AndereWerkzeugeZeigenNurDenWert) {
     const QImage bild = bgrBild(5, 5, QColor(200, 100, 50));
     mitBildOeffnen(bild);
-    struct Wahl {
-        const char* name;
-        std::function<void()> waehlen;
-    };
-    const std::vector<Wahl> wahlen = {
-        {"after opening",
-         [] {
-         }},
-        {"Färben",
-         [&] {
-             QTest::mouseClick(s->CommandW(1), Qt::LeftButton);
-         }},
-        {"G",
-         [&] {
-             QTest::mouseClick(s->Label10(1), Qt::LeftButton);
-         }},
-        {"B",
-         [&] {
-             QTest::mouseClick(s->Label10(2), Qt::LeftButton);
-         }},
-        {"S",
-         [&] {
-             QTest::mouseClick(s->Label10(3), Qt::LeftButton);
-         }},
-        {"W",
-         [&] {
-             QTest::mouseClick(s->Label10(4), Qt::LeftButton);
-         }},
-        {"s/w",
-         [&] {
-             QTest::mouseClick(s->Label10(5), Qt::LeftButton);
-         }},
-        {"16 F",
-         [&] {
-             QTest::mouseClick(s->Label10(6), Qt::LeftButton);
-         }},
-        {"256 F",
-         [&] {
-             QTest::mouseClick(s->Label10(7), Qt::LeftButton);
-         }},
-    };
+    // What chooses the tool: nothing (opening chose 2), the button "Färben" or a label other than "R".
+    const std::vector<QWidget*> wahlen = {nullptr,       s->CommandW(1), s->Label10(1),
+                                          s->Label10(2), s->Label10(3),  s->Label10(4),
+                                          s->Label10(5), s->Label10(6),  s->Label10(7)};
     int wert = 10;
-    for (const Wahl& w : wahlen) {
-        SCOPED_TRACE(w.name);
-        w.waehlen();
+    for (QWidget* wahl : wahlen) {
+        SCOPED_TRACE(wahl ? wahl->objectName().toStdString() : "after opening");
+        if (wahl)
+            QTest::mouseClick(wahl, Qt::LeftButton);
         const QString rot = s->Text1->text();
         loslassenBei(++wert);
         EXPECT_EQ(s->FarbeW->text(), QString::number(wert));
