@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 namespace tintora {
@@ -83,6 +84,16 @@ void Bezeichnung::rahmenAnwenden() {
     else
         setFrameStyle(dreidimensional_ ? QFrame::Panel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+}
+
+void Bezeichnung::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!rahmen_ || dreidimensional_)
+        return;
+    // The plain frame is one pixel wide in the text colour; the flat look draws it in the frame colour.
+    QPainter p(this);
+    p.setPen(qFarbe(systemfarbReferenz(Fensterrahmen)));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Bezeichnung::groesseAnTextAnpassen() {

@@ -24,7 +24,8 @@ public:
     // size always breaks a caption that is too wide into lines.
     void setzeUmbruch(bool an);
     bool umbruch() const { return umbruch_; }
-    // A single-line border: sunken in the three-dimensional look, a plain line in the flat one.
+    // A single-line border: sunken in the three-dimensional look, a plain line in the window-frame colour in
+    // the flat one.
     void setzeRahmen(bool einfach);
     bool rahmen() const { return rahmen_; }
     void setzeDreidimensional(bool an);
@@ -36,6 +37,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void farbenAnwenden();
