@@ -2,8 +2,10 @@
 #include "widgets/bezeichnung.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace tintora::test {
 namespace {
@@ -77,6 +79,31 @@ TEST(Bezeichnung, TransparentMaltKeinenHintergrund) {
     EXPECT_EQ(malen(), QColor(Qt::green));
     b.setzeTransparent(false);
     EXPECT_EQ(malen(), QColor(0, 0, 255));
+}
+
+TEST(Bezeichnung, FlacherRahmenIstEineLinieInDerRahmenfarbe) {
+    QWidget eltern;
+    Bezeichnung b(&eltern);
+    setzeTwips(&b, {0, 0, 600, 300});
+    b.setzeHintergrund(0x0000FF); // red
+    b.setzeVordergrund(Weiss);
+    b.setzeRahmen(true);
+    const QColor rahmenfarbe = qFarbe(systemfarbReferenz(Fensterrahmen));
+    b.setzeDreidimensional(false);
+    const QImage flach = b.grab().toImage();
+    for (const QPoint ecke : {QPoint(0, 0), QPoint(39, 19), QPoint(20, 0), QPoint(0, 10)})
+        EXPECT_EQ(flach.pixelColor(ecke), rahmenfarbe) << ecke.x() << "," << ecke.y();
+    EXPECT_EQ(flach.pixelColor(20, 10), QColor(255, 0, 0));
+
+    b.setzeDreidimensional(true);
+    EXPECT_NE(b.grab().toImage().pixelColor(39, 19), rahmenfarbe) << "the sunken border is lit at the bottom";
+    EXPECT_EQ(b.frameStyle(), QFrame::Panel | QFrame::Sunken);
+
+    // A copy for a control array keeps border and look.
+    b.setzeDreidimensional(false);
+    std::unique_ptr<Bezeichnung> kopie(kopiere(b));
+    EXPECT_TRUE(kopie->rahmen());
+    EXPECT_FALSE(kopie->dreidimensional());
 }
 
 } // namespace
