@@ -79,11 +79,11 @@ Werkzeuge::Werkzeuge(Form1Steuerelemente& s, Form1Mitglieder& m, Platform& platf
     zugaenglich(s_.PictureW, QAccessible::Graphic, QStringLiteral("Werkzeugbild (Pipette)"),
                 QStringLiteral("Klick oder Eingabe: Farbe aufnehmen"));
     for (QWidget* w : {static_cast<QWidget*>(s_.ImageW), static_cast<QWidget*>(s_.ImageWB),
-                       static_cast<QWidget*>(s_.PictureW), static_cast<QWidget*>(s_.SliderW)}) {
-        if (w != s_.SliderW)
-            w->setFocusPolicy(Qt::StrongFocus);
+                       static_cast<QWidget*>(s_.PictureW)})
+        w->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* w : {static_cast<QWidget*>(s_.ImageW), static_cast<QWidget*>(s_.ImageWB),
+                       static_cast<QWidget*>(s_.PictureW), static_cast<QWidget*>(s_.SliderW)})
         w->installEventFilter(this);
-    }
 }
 
 bool Werkzeuge::eventFilter(QObject* o, QEvent* e) {

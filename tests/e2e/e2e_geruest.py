@@ -597,6 +597,21 @@ class TintoraFall(unittest.TestCase):
         self.assertEqual(status, 0, "Tintora endete nicht sauber:\n" + self.lauf.programm_log())
         self.lauf.starten()
 
+    def ruhige_ansicht(self, name):
+        """The screen picture of a named control once it stays the same for a moment (a slide or a redraw
+        has ended); the pointer is moved off the window first."""
+        self.lauf.zeiger_weg()
+        links, oben, breite, hoehe = self.lauf.orte.rechteck(name)
+        bereich = (links, oben, links + breite, oben + hoehe)
+        vorher = None
+        for _ in range(40):
+            time.sleep(0.1)
+            jetzt = self.lauf.bildschirm(bereich)
+            if vorher is not None and jetzt.tobytes() == vorher.tobytes():
+                return jetzt
+            vorher = jetzt
+        self.fail(f"{name} kommt nicht zur Ruhe")
+
     def assertNurFarbe(self, name, farbe, rand=None):
         farben = self.lauf.farben_in(name, rand)
         self.assertEqual(farben, {farbe}, f"{name} zeigt nicht genau die Farbe {farbe}")

@@ -1,7 +1,6 @@
 """Picture pots and the pipette: a pot's click shows its picture large, a click in the view takes a colour."""
 
 import os
-import time
 import unittest
 
 from PIL import Image
@@ -31,17 +30,7 @@ class Bildtoepfe(TintoraFall):
         self.lauf.klicke("Pfeil")
         self.assertEqual(self.lauf.breite_bis(lambda b: b == BREIT), BREIT)
         # At the end of the slide the picture is stretched over the view once more: wait until it stands.
-        self.lauf.zeiger_weg()
-        links, oben, breite, hoehe = self.lauf.orte.rechteck("Picture2")
-        bereich = (links, oben, links + breite, oben + hoehe)
-        vorher = None
-        for _ in range(40):
-            time.sleep(0.1)
-            jetzt = self.lauf.bildschirm(bereich).tobytes()
-            if jetzt == vorher:
-                return
-            vorher = jetzt
-        self.fail("die Ansicht kommt nicht zur Ruhe")
+        self.ruhige_ansicht("Picture2")
 
     def test_klick_auf_einen_bildtopf_zeigt_ihn_gross(self):
         # Pot 3 gets a picture file of one's own through the settings file, as the program stores a choice.

@@ -25,20 +25,6 @@ def tabelle(q):
 
 
 class Werkzeuge(TintoraFall):
-    def ruhige_ansicht(self, name):
-        """The screen picture of a control once it stays the same for a moment."""
-        self.lauf.zeiger_weg()
-        links, oben, breite, hoehe = self.lauf.orte.rechteck(name)
-        bereich = (links, oben, links + breite, oben + hoehe)
-        vorher = None
-        for _ in range(40):
-            time.sleep(0.1)
-            jetzt = self.lauf.bildschirm(bereich)
-            if vorher is not None and jetzt.tobytes() == vorher.tobytes():
-                return jetzt
-            vorher = jetzt
-        self.fail(f"{name} kommt nicht zur Ruhe")
-
     def labelfarben(self):
         bild = self.lauf.bildschirm()
         farben = []
