@@ -4,11 +4,33 @@
 // screen, else nothing with a German reason. Blocks the caller while the event loop keeps running.
 #include "system/bildschirmaufnahme.h"
 
+#include <QString>
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 namespace tintora {
 
-// `fenster` is the window the portal's dialog belongs to (may be null).
+// The ways of picking, each replaceable in tests.
+struct Aufnahmewege {
+    // Why the portal cannot be used (a clause such as "kein Desktop-Portal auf dem Sitzungsbus"); nothing
+    // when it can.
+    std::function<std::optional<QString>()> portalHindernis;
+    // The portal's pick: Farbe, Abgebrochen, or Unmoeglich with the reason it failed.
+    std::function<Bildschirmaufnahme()> portalWaehlen;
+    // The name of the window system when the loupe cannot work there ("wayland", "offscreen"); nothing on
+    // X11.
+    std::function<std::optional<QString>()> lupeHindernis;
+    // The loupe's pick: Farbe, Abgebrochen, or Unmoeglich when the screen could not be grabbed.
+    std::function<Bildschirmaufnahme()> lupe;
+};
+
+// Tries the portal first; when it cannot be used or fails (not when the user cancels it), the loupe.
+Bildschirmaufnahme farbeAufnehmen(const Aufnahmewege& wege);
+
+// The real ways. `fenster` is the window the portal's dialog belongs to (may be null).
+Aufnahmewege echteAufnahmewege(QWidget* fenster);
 Bildschirmaufnahme bildschirmFarbeAufnehmen(QWidget* fenster);
 
 } // namespace tintora

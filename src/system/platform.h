@@ -2,6 +2,7 @@
 // Everything the window asks of the system goes through this interface, so that tests can script it:
 // the settings store, modal dialogs, sounds, the shell, the pending-input probe, the clock, the program's
 // own folder and file, and the screen size. QtPlatform is the real one; tests use a scripted fake.
+#include "system/bildschirmaufnahme.h"
 #include "system/dateien.h"
 
 #include <QDateTime>
@@ -9,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+class QWidget;
 
 namespace tintora {
 
@@ -48,6 +51,9 @@ public:
     // Starts a program with an argument list (never through a shell).
     virtual bool programmStarten(const QString& programm, const QStringList& argumente) = 0;
     virtual bool imDateimanagerZeigen(const QString& pfad) = 0;
+    // Picks a colour from anywhere on the screen (system/bildschirmfarbe.h); blocks while the user picks.
+    // `fenster` is the window the desktop's picker belongs to.
+    virtual Bildschirmaufnahme farbeVomBildschirm(QWidget* fenster) = 0;
 
     // --- files (system/dateien.h); tests may replace them to make a write fail ---
     virtual bool dateiExistiert(const QString& pfad);

@@ -1,5 +1,6 @@
 #include "system/qt_platform.h"
 
+#include "system/bildschirmfarbe.h"
 #include "system/dateien.h"
 #include "system/dialoge.h"
 #include "system/einstellungen_schluessel.h"
@@ -187,6 +188,10 @@ QString QtPlatform::programmOrdner() {
 
 QString QtPlatform::programmDatei() {
     return QCoreApplication::applicationFilePath();
+}
+
+Bildschirmaufnahme QtPlatform::farbeVomBildschirm(QWidget* fenster) {
+    return bildschirmFarbeAufnehmen(fenster);
 }
 
 QSizeF QtPlatform::bildschirmGroesse() {

@@ -36,6 +36,7 @@ public:
     QString spezialOrdner(Ordner ordner) override;
     bool oeffnen(const QString& urlOderPfad) override;
     bool programmStarten(const QString& programm, const QStringList& argumente) override;
+    Bildschirmaufnahme farbeVomBildschirm(QWidget* fenster) override;
     bool imDateimanagerZeigen(const QString& pfad) override;
 
     bool eingabeWartet() override;

@@ -5,6 +5,7 @@
 #include "collections/merkspeicher.h"
 #include "colour/farbeditor.h"
 #include "colour/farbvorgaben.h"
+#include "pictures/bildschirmpipette.h"
 #include "pictures/bildtoepfe.h"
 #include "pictures/werkzeuge.h"
 #include "system/einstellungen.h"
@@ -75,6 +76,7 @@ void Form1::steuerungenErzeugen() {
     bildtoepfe_ =
         std::make_unique<Bildtoepfe>(s_, m_, e, platform_, *layout_, *seitenfeld_, *zwischenablage_);
     werkzeuge_ = std::make_unique<Werkzeuge>(s_, m_, platform_, *hervorhebung_);
+    bildschirmpipette_ = std::make_unique<Bildschirmpipette>(s_, platform_, *this);
     farbtoepfe_ =
         std::make_unique<Farbtoepfe>(s_, m_, e, platform_, *toene_, *layout_, *seitenfeld_, *bildtoepfe_);
     merkspeicher_ = std::make_unique<Merkspeicher>(s_, e, platform_, *toene_, *layout_, *seitenfeld_,

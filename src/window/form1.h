@@ -24,6 +24,7 @@ class SchaltertoeneSteuerung;
 class Farbtoepfe;
 class Bildtoepfe;
 class Werkzeuge;
+class Bildschirmpipette;
 class Zwischenablage;
 class Textbeispiel;
 class Menuezustand;
@@ -60,6 +61,7 @@ public:
     Zwischenablage& zwischenablage() { return *zwischenablage_; }
     Bildtoepfe& bildtoepfe() { return *bildtoepfe_; }
     Werkzeuge& werkzeuge() { return *werkzeuge_; }
+    Bildschirmpipette& bildschirmpipette() { return *bildschirmpipette_; }
     Farbtoepfe& farbtoepfe() { return *farbtoepfe_; }
     Merkspeicher& merkspeicher() { return *merkspeicher_; }
     Textbeispiel& textbeispiel() { return *textbeispiel_; }
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<Zwischenablage> zwischenablage_;
     std::unique_ptr<Bildtoepfe> bildtoepfe_;
     std::unique_ptr<Werkzeuge> werkzeuge_;
+    std::unique_ptr<Bildschirmpipette> bildschirmpipette_;
     std::unique_ptr<Farbtoepfe> farbtoepfe_;
     std::unique_ptr<Merkspeicher> merkspeicher_;
     std::unique_ptr<Textbeispiel> textbeispiel_;

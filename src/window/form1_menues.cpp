@@ -1,5 +1,5 @@
-// The menu bar of the window: "&Menü", "&Bearbeiten", "&?" and the pop-up menu of the picture view, with
-// every entry's caption; the entries' actions belong to the areas that handle them.
+// The menu bar of the window: "&Menü", "&Bearbeiten", "&Extras", "&?" and the pop-up menu of the picture
+// view, with every entry's caption; the entries' actions belong to the areas that handle them.
 #include "window/form1.h"
 
 #include "system/hersteller.h"
@@ -129,6 +129,13 @@ void Form1::menuesErzeugen() {
                                   QStringLiteral("Farbtöpfe in sichere Internetfarben umwandeln"));
     s.mnuLinieInternetfarben = linie(b, QStringLiteral("mnuLinieInternetfarben"));
     s.mnuFarbtöpfe = eintrag(b, QStringLiteral("mnuFarbtöpfe"), QStringLiteral("Farbtöpfe leeren"));
+
+    // --- "&Extras": what the program offers beyond the other menus -----------------------------------
+    s.mnuExtras = menue(leiste, QStringLiteral("mnuExtras"), QStringLiteral("&Extras"));
+    s.mnuBildschirmfarbe = eintrag(s.mnuExtras, QStringLiteral("mnuBildschirmfarbe"),
+                                   QStringLiteral("Farbe vom Bildschirm aufnehmen"));
+    s.mnuBildschirmfarbe->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    s.mnuBildschirmfarbe->setShortcutContext(Qt::WindowShortcut);
 
     // --- "&?" ----------------------------------------------------------------------------------------
     s.mnuHilfe = menue(leiste, QStringLiteral("mnuHilfe"), QStringLiteral("&?"));

@@ -142,6 +142,10 @@ struct Form1Steuerelemente {
     QAction* mnuLinieInternetfarben = nullptr;
     QAction* mnuFarbtöpfe = nullptr;
 
+    // Beyond the original menus: the screen-wide pipette.
+    QMenu* mnuExtras = nullptr;
+    QAction* mnuBildschirmfarbe = nullptr;
+
     QMenu* mnuHilfe = nullptr;
     QAction* mnuInfo = nullptr;
     QAction* mnuHilfe2 = nullptr;

@@ -122,6 +122,15 @@ QString FakePlatform::programmDatei() {
     return programmPfad.value_or(QDir(ordner.path()).filePath(QStringLiteral("Tintora")));
 }
 
+Bildschirmaufnahme FakePlatform::farbeVomBildschirm(QWidget*) {
+    ++bildschirmAufnahmen;
+    if (bildschirmAntworten.empty())
+        return Bildschirmaufnahme::abgebrochen();
+    Bildschirmaufnahme antwort = bildschirmAntworten.front();
+    bildschirmAntworten.pop_front();
+    return antwort;
+}
+
 QSizeF FakePlatform::bildschirmGroesse() {
     return bildschirm;
 }

@@ -26,6 +26,7 @@ public:
     bool loeschenScheitert = false;      // dateiLoeschen fails and leaves the file
     std::optional<QString> programmPfad; // the program file; by default "Tintora" in `ordner`
     std::function<void()> beiBaumsuche;  // called as imBaumSuchen begins (may throw)
+    std::deque<Bildschirmaufnahme> bildschirmAntworten; // default: cancelled
 
     // --- records ---
     struct Meldung {
@@ -49,6 +50,7 @@ public:
     std::vector<QString> geoeffnet;
     std::vector<QString> imDateimanager;
     int speicherungen = 0;           // number of settings writes
+    int bildschirmAufnahmen = 0;     // calls of farbeVomBildschirm
     int eingabeFragen = 0;           // calls of eingabeWartet
     int eingabeVergessenAufrufe = 0; // calls of eingabeVergessen
 
@@ -67,6 +69,7 @@ public:
     QString spezialOrdner(Ordner ordner) override;
     bool oeffnen(const QString& urlOderPfad) override;
     bool programmStarten(const QString& programm, const QStringList& argumente) override;
+    Bildschirmaufnahme farbeVomBildschirm(QWidget* fenster) override;
     bool imDateimanagerZeigen(const QString& pfad) override;
     bool eingabeWartet() override;
     void eingabeVergessen() override;

@@ -1,0 +1,168 @@
+#include "pictures/bildschirmlupe.h"
+
+#include "pictures/lupenfenster.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace tintora {
+
+namespace {
+
+// Lets the windows of this program finish what they draw before the screen is grabbed: a menu that has
+// just closed over the window leaves its picture there until the window has painted the area again. A round
+// trip to the X server brings every exposure it owes; the events are handled right after.
+void bildschirmRuhigWerden() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (xcb_connection_t* verbindung = x11->connection())
+            std::free(xcb_get_input_focus_reply(verbindung, xcb_get_input_focus(verbindung), nullptr));
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    while (uhr.elapsed() < 10);
+}
+
+} // namespace
+
+std::vector<Schirmbild> schirmeAufnehmen() {
+    bildschirmRuhigWerden();
+    std::vector<Schirmbild> bilder;
+    for (QScreen* schirm : QGuiApplication::screens()) {
+        const QRect g = schirm->geometry();
+        QImage bild = schirm->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        if (bild.isNull() || g.isEmpty())
+            continue;
+        bild.setDevicePixelRatio(1.0); // positions in the picture are physical pixels
+        const Bildschirmlage lage{{double(g.x()), double(g.y()), double(g.width()), double(g.height())},
+                                  bild.width(),
+                                  bild.height()};
+        bilder.push_back({schirm, std::move(bild), lage});
+    }
+    return bilder;
+}
+
+Bildschirmlupe::Bildschirmlupe(std::vector<Schirmbild> bilder) : bilder_(std::move(bilder)) {
+    for (std::size_t i = 0; i < bilder_.size(); ++i)
+        fenster_.push_back(std::make_unique<Lupenfenster>(*this, static_cast<int>(i)));
+    const QPoint zeiger = QCursor::pos();
+    zeigerBei(QPointF(zeiger));
+}
+
+Bildschirmlupe::~Bildschirmlupe() {
+    ende(std::nullopt);
+}
+
+void Bildschirmlupe::zeigen() {
+    for (const auto& f : fenster_) {
+        f->show();
+        f->raise();
+    }
+    // The pointer and the keyboard can only be taken by a window the X server shows already.
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto sichtbar = [this] {
+        for (const auto& f : fenster_)
+            if (!f->windowHandle() || !f->windowHandle()->isExposed())
+                return false;
+        return true;
+    };
+    while (!sichtbar() && uhr.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    if (fenster_.empty())
+        return;
+    Lupenfenster* haupt = fenster_[static_cast<std::size_t>(schirm_)].get();
+    haupt->activateWindow();
+    haupt->setFocus(Qt::OtherFocusReason);
+    haupt->grabKeyboard();
+    haupt->grabMouse();
+}
+
+std::optional<Anteile> Bildschirmlupe::warten() {
+    if (!fertig_) {
+        QEventLoop schleife;
+        schleife_ = &schleife;
+        schleife.exec();
+    }
+    return ergebnis_;
+}
+
+void Bildschirmlupe::zeigerBei(QPointF global) {
+    std::vector<Bildschirmlage> lagen;
+    lagen.reserve(bilder_.size());
+    for (const Schirmbild& b : bilder_)
+        lagen.push_back(b.lage);
+    const std::optional<int> neu = bildschirmBei(lagen, global.x(), global.y());
+    if (!neu)
+        return; // between screens: the loupe stays where it was
+    const int alt = schirm_;
+    schirm_ = *neu;
+    punkt_ = physischerPunkt(bilder_[static_cast<std::size_t>(schirm_)].lage, global.x(), global.y());
+    neuZeichnen(alt);
+}
+
+void Bildschirmlupe::schrittMachen(int dx, int dy) {
+    if (bilder_.empty())
+        return;
+    punkt_ = schritt(bilder_[static_cast<std::size_t>(schirm_)].lage, punkt_, dx, dy);
+    neuZeichnen(schirm_);
+}
+
+void Bildschirmlupe::rad(int achtelGrad) {
+    radAnteil_ += achtelGrad;
+    const int rasten = radAnteil_ / 120;
+    radAnteil_ -= rasten * 120;
+    if (rasten == 0)
+        return;
+    vergroesserung_ = vergroesserungNach(vergroesserung_, rasten);
+    neuZeichnen(schirm_);
+}
+
+Anteile Bildschirmlupe::farbeAmPunkt() const {
+    if (bilder_.empty())
+        return {};
+    const QRgb farbe = bilder_[static_cast<std::size_t>(schirm_)].bild.pixel(punkt_.x, punkt_.y);
+    return {qRed(farbe), qGreen(farbe), qBlue(farbe)};
+}
+
+void Bildschirmlupe::nehmen() {
+    if (!bilder_.empty())
+        ende(farbeAmPunkt());
+}
+
+void Bildschirmlupe::abbrechen() {
+    ende(std::nullopt);
+}
+
+void Bildschirmlupe::neuZeichnen(int alterSchirm) {
+    if (fenster_.empty())
+        return;
+    fenster_[static_cast<std::size_t>(alterSchirm)]->lupeAktualisieren();
+    if (schirm_ != alterSchirm)
+        fenster_[static_cast<std::size_t>(schirm_)]->lupeAktualisieren();
+}
+
+void Bildschirmlupe::ende(std::optional<Anteile> ergebnis) {
+    if (fertig_)
+        return;
+    fertig_ = true;
+    ergebnis_ = ergebnis;
+    for (const auto& f : fenster_) {
+        f->releaseKeyboard();
+        f->releaseMouse();
+        f->hide();
+    }
+    if (schleife_)
+        schleife_->quit();
+}
+
+} // namespace tintora

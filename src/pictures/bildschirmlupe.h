@@ -1,0 +1,74 @@
+#pragma once
+// The program's own screen pipette for X11: a frozen picture of every screen, shown in frameless windows over
+// the whole desktop, with a loupe beside the pointer that enlarges the pixels around it (nearest neighbour,
+// the chosen pixel outlined, its hexadecimal code beneath). The wheel changes the enlargement; the arrow
+// keys move one physical pixel, with Shift ten; a left click, Return, Enter or Space takes the colour; Esc
+// cancels. Positions are physical pixels of each screen (pictures/bildschirmpunkt.h).
+#include "colour/farbwerte.h"
+#include "pictures/bildschirmpunkt.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QScreen;
+class QEventLoop;
+
+namespace tintora {
+
+class Lupenfenster;
+
+// The frozen picture of one screen.
+struct Schirmbild {
+    QScreen* schirm = nullptr;
+    QImage bild; // physical pixels, Format_RGB32
+    Bildschirmlage lage;
+};
+
+// Grabs every screen as it is now.
+std::vector<Schirmbild> schirmeAufnehmen();
+
+class Bildschirmlupe : public QObject {
+    Q_OBJECT
+public:
+    explicit Bildschirmlupe(std::vector<Schirmbild> bilder);
+    ~Bildschirmlupe() override;
+
+    // Shows the windows at the pointer's place and takes the pointer and the keyboard.
+    void zeigen();
+    // Waits in a local event loop until a colour is taken (its components) or the user cancels (nothing).
+    std::optional<Anteile> warten();
+
+    // --- the loupe's state and moves, also for tests and the benchmark ---
+    void zeigerBei(QPointF global); // the pointer moved (global logical position)
+    void schrittMachen(int dx, int dy);
+    void rad(int achtelGrad); // the wheel's angle; 120 is one notch
+    void nehmen();
+    void abbrechen();
+    int schirm() const { return schirm_; }
+    Pixelpunkt punkt() const { return punkt_; }
+    int vergroesserung() const { return vergroesserung_; }
+    Anteile farbeAmPunkt() const;
+    const std::vector<std::unique_ptr<Lupenfenster>>& fenster() const { return fenster_; }
+
+private:
+    friend class Lupenfenster;
+    void neuZeichnen(int alterSchirm);
+    void ende(std::optional<Anteile> ergebnis);
+
+    std::vector<Schirmbild> bilder_;
+    std::vector<std::unique_ptr<Lupenfenster>> fenster_;
+    int schirm_ = 0;
+    Pixelpunkt punkt_;
+    int vergroesserung_ = StandardVergroesserung;
+    int radAnteil_ = 0; // eighths of a degree not yet a whole notch
+    bool fertig_ = false;
+    std::optional<Anteile> ergebnis_;
+    QPointer<QEventLoop> schleife_;
+};
+
+} // namespace tintora
