@@ -152,11 +152,12 @@ TEST_F(Form1Entwurf, KopienDerFelderErbenElementNull) {
 
 TEST_F(Form1Entwurf, MenueleisteMitAllenEintraegen) {
     const auto kopf = form.menuBar()->actions();
-    ASSERT_EQ(kopf.size(), 4);
+    ASSERT_EQ(kopf.size(), 5);
     EXPECT_EQ(kopf.at(0)->text(), "&Menü");
     EXPECT_EQ(kopf.at(1)->text(), "&Bearbeiten");
-    EXPECT_EQ(kopf.at(2)->text(), "&?");
-    EXPECT_EQ(kopf.at(3), s.mnuMausMenu->menuAction());
+    EXPECT_EQ(kopf.at(2)->text(), "&Extras");
+    EXPECT_EQ(kopf.at(3)->text(), "&?");
+    EXPECT_EQ(kopf.at(4), s.mnuMausMenu->menuAction());
 
     const auto datei = s.mnuDatei->actions();
     ASSERT_EQ(datei.size(), 21);

@@ -54,7 +54,7 @@ TEST_F(Form1Start, MausMenueIstAusDerMenueleisteVerschwunden) {
     int sichtbar = 0;
     for (QAction* a : form->menuBar()->actions())
         sichtbar += a->isVisible() ? 1 : 0;
-    EXPECT_EQ(sichtbar, 3);
+    EXPECT_EQ(sichtbar, 4); // "&Menü", "&Bearbeiten", "&Extras", "&?"
     EXPECT_EQ(s->mnuMausMenu->actions().size(), 6);
 }
 

@@ -1,0 +1,101 @@
+// The order of the ways to pick a colour from the screen: the desktop portal, then the loupe on X11, then a
+// reason; every way scripted.
+#include "system/bildschirmfarbe.h"
+
+#include <gtest/gtest.h>
+
+namespace tintora {
+namespace {
+
+using Ergebnis = Bildschirmaufnahme::Ergebnis;
+
+struct Skript {
+    std::optional<QString> portalHindernis;
+    Bildschirmaufnahme portal;
+    std::optional<QString> lupeHindernis;
+    Bildschirmaufnahme lupe;
+    int portalAufrufe = 0;
+    int lupenAufrufe = 0;
+
+    Aufnahmewege wege() {
+        return {[this] { return portalHindernis; },
+                [this] {
+                    ++portalAufrufe;
+                    return portal;
+                },
+                [this] { return lupeHindernis; },
+                [this] {
+                    ++lupenAufrufe;
+                    return lupe;
+                }};
+    }
+};
+
+const QString KeinPortal = QStringLiteral("kein Desktop-Portal auf dem Sitzungsbus");
+
+TEST(Bildschirmfarbe, PortalZuerst) {
+    Skript s{std::nullopt, Bildschirmaufnahme::farbe(51, 102, 153), std::nullopt,
+             Bildschirmaufnahme::farbe(1, 1, 1)};
+    const Bildschirmaufnahme a = farbeAufnehmen(s.wege());
+    EXPECT_EQ(a.ergebnis, Ergebnis::Farbe);
+    EXPECT_EQ(std::tie(a.rot, a.gruen, a.blau), std::make_tuple(51, 102, 153));
+    EXPECT_EQ(s.lupenAufrufe, 0);
+}
+
+TEST(Bildschirmfarbe, AbbruchImPortalIstEinAbbruch) {
+    Skript s{std::nullopt, Bildschirmaufnahme::abgebrochen(), std::nullopt,
+             Bildschirmaufnahme::farbe(1, 1, 1)};
+    EXPECT_EQ(farbeAufnehmen(s.wege()).ergebnis, Ergebnis::Abgebrochen);
+    EXPECT_EQ(s.lupenAufrufe, 0);
+}
+
+TEST(Bildschirmfarbe, OhnePortalOderWennEsScheitertDieLupeUnterX11) {
+    for (const bool portalDa : {false, true}) {
+        Skript s{portalDa ? std::nullopt : std::optional(KeinPortal),
+                 Bildschirmaufnahme::unmoeglich(QStringLiteral("Antwort 2")), std::nullopt,
+                 Bildschirmaufnahme::farbe(7, 8, 9)};
+        const Bildschirmaufnahme a = farbeAufnehmen(s.wege());
+        EXPECT_EQ(a.ergebnis, Ergebnis::Farbe) << portalDa;
+        EXPECT_EQ(a.blau, 9);
+        EXPECT_EQ(s.portalAufrufe, portalDa ? 1 : 0);
+        EXPECT_EQ(s.lupenAufrufe, 1);
+    }
+}
+
+TEST(Bildschirmfarbe, WederPortalNochX11NenntBeideGruende) {
+    Skript ohne{KeinPortal, {}, QStringLiteral("wayland"), {}};
+    const Bildschirmaufnahme a = farbeAufnehmen(ohne.wege());
+    EXPECT_EQ(a.ergebnis, Ergebnis::Unmoeglich);
+    EXPECT_EQ(a.grund,
+              "Die Farbe kann nicht vom Bildschirm aufgenommen werden: kein Desktop-Portal auf dem "
+              "Sitzungsbus. Die eigene Bildschirmlupe des Programms gibt es nur unter X11, diese Sitzung "
+              "läuft mit „wayland“.");
+    EXPECT_EQ(ohne.lupenAufrufe, 0);
+
+    Skript gescheitert{std::nullopt,
+                       Bildschirmaufnahme::unmoeglich(QStringLiteral("Antwort 2")),
+                       QStringLiteral("wayland"),
+                       {}};
+    const Bildschirmaufnahme b = farbeAufnehmen(gescheitert.wege());
+    EXPECT_EQ(b.ergebnis, Ergebnis::Unmoeglich);
+    EXPECT_TRUE(b.grund.contains(QStringLiteral("die Farbauswahl des Desktops ist gescheitert (Antwort 2)")))
+        << b.grund.toStdString();
+}
+
+TEST(Bildschirmfarbe, LupeOhneBildschirmbild) {
+    Skript s{KeinPortal,
+             {},
+             std::nullopt,
+             Bildschirmaufnahme::unmoeglich(
+                 QStringLiteral("Das Bild des Bildschirms konnte nicht aufgenommen werden."))};
+    EXPECT_EQ(farbeAufnehmen(s.wege()).ergebnis, Ergebnis::Unmoeglich);
+}
+
+// Offscreen there is no X11: without a portal the real ways end in the reason, and nothing blocks.
+TEST(Bildschirmfarbe, EchteWegeOffscreen) {
+    Aufnahmewege wege = echteAufnahmewege(nullptr);
+    EXPECT_EQ(wege.lupeHindernis(), QStringLiteral("offscreen"));
+}
+
+} // namespace
+} // namespace tintora
