@@ -407,11 +407,15 @@ class TintoraLauf:
 
     # --- start and end -------------------------------------------------------------------------------------
 
-    def starten(self):
-        """Starts the X server (once) and the program, and waits until its window is shown and drawn."""
+    def anzeige_starten(self):
+        """Starts the X server once."""
         if self.anzeige.prozess is None:
             self.anzeige.starten()
             self.umgebung["DISPLAY"] = self.anzeige.name
+
+    def starten(self):
+        """Starts the X server (once) and the program, and waits until its window is shown and drawn."""
+        self.anzeige_starten()
         self.laeufe += 1
         log = open(os.path.join(self.ordner, f"tintora-{self.laeufe}.log"), "wb")
         try:
@@ -574,6 +578,8 @@ class TintoraFall(unittest.TestCase):
 
     # The folder of the program copy in the case's folder; a case may give it blanks or other characters.
     PROGRAMMORDNER = "programm"
+    # False: the case gets its X server and folders, but starts the program itself (e.g. on the command line).
+    MIT_FENSTER = True
 
     def setUp(self):
         programm = programmpfad()
@@ -589,7 +595,10 @@ class TintoraFall(unittest.TestCase):
         self.addCleanup(signal.signal, signal.SIGALRM, alt)
         self.addCleanup(signal.alarm, 0)
         signal.alarm(FALL_ZEIT)
-        self.lauf.starten()
+        if self.MIT_FENSTER:
+            self.lauf.starten()
+        else:
+            self.lauf.anzeige_starten()
 
     def neu_starten(self):
         """Ends the program as a user does and starts it again with the same HOME, folders and display."""
