@@ -38,6 +38,16 @@ tests_laufen "$ROOT/build/release"
 abschnitt "Benchmarks, one short run (Release)"
 "$ROOT/build/release/bench/tintora_bench" --benchmark_min_time=0.01
 
+abschnitt "Screen loupe on a 1920 x 1080 X display (Release, Xvfb)"
+(
+    # shellcheck source=scripts/xvfb.sh
+    source "$ROOT/scripts/xvfb.sh"
+    mkdir -p "$ROOT/build/release/lupe"
+    xvfb_starten "$ROOT/build/release/lupe/anzeige" "$ROOT/build/release/lupe/xvfb.log" lupe 1920x1080x24
+    trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+    DISPLAY="$ANZEIGE" QT_QPA_PLATFORM=xcb "$ROOT/build/release/bench/tintora_bench" --benchmark_filter='^Lupe'
+)
+
 abschnitt "Start-up against a bare Qt window (Release, Xvfb)"
 bash "$ROOT/bench/start_messen.sh" "$ROOT/build/release"
 

@@ -1,11 +1,11 @@
 # Sourced by scripts that need a virtual X server of their own.
 #
-# xvfb_starten DATEI LOG NAME: starts Xvfb on a free display (Xvfb picks the number itself and writes it to file
+# xvfb_starten DATEI LOG NAME [GROESSE]: starts Xvfb (screen GROESSE, default 1280x1024x24) on a free display (Xvfb picks the number itself and writes it to file
 # descriptor 3, which goes to DATEI), waits for it and sets xvfb_pid and ANZEIGE (":N"). When it does not
 # start, prints LOG and exits the script with 1. The caller ends xvfb_pid.
 xvfb_starten() {
-    local datei=$1 log=$2 wer=$3
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$datei" >"$log" 2>&1 &
+    local datei=$1 log=$2 wer=$3 groesse=${4:-1280x1024x24}
+    Xvfb -displayfd 3 -screen 0 "$groesse" -nolisten tcp 3>"$datei" >"$log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$datei" ] && break
