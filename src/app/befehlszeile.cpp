@@ -14,11 +14,12 @@ namespace tintora {
 
 namespace {
 
-const QString Pick = QStringLiteral("pick");
-const QString Convert = QStringLiteral("convert");
-const QString FormatOption = QStringLiteral("format");
-const QString Copy = QStringLiteral("copy");
-const QString Hilfe = QStringLiteral("help");
+// Constant without a constructor at program start: the window's start does not pay for the command line.
+constexpr QLatin1String Pick("pick");
+constexpr QLatin1String Convert("convert");
+constexpr QLatin1String FormatOption("format");
+constexpr QLatin1String Copy("copy");
+constexpr QLatin1String Hilfe("help");
 
 // The colour the help's examples show.
 constexpr Anteile Beispielfarbe{255, 128, 0};
@@ -110,7 +111,7 @@ Auftrag lesen(QCommandLineParser& parser, const QStringList& argumente) {
 
     if (const QStringList uebrig = parser.positionalArguments(); !uebrig.isEmpty())
         return fehler(QStringLiteral("Unerwartetes Argument '%1'.").arg(zitierbar(uebrig.constFirst())));
-    for (const QString& name : {Convert, FormatOption})
+    for (const QLatin1String name : {Convert, FormatOption})
         if (parser.values(name).size() > 1)
             return fehler(QStringLiteral("--%1 ist mehrfach angegeben.").arg(name));
 
