@@ -238,7 +238,11 @@ std::optional<std::string> verknuepfungsInhalt(std::string_view programm, std::s
     if (programm.empty() || !eintragTauglich(arbeitsordner))
         return std::nullopt;
     const std::optional<std::string> exec = execZeile({std::string(programm)});
-    if (!exec)
+    std::vector<std::string> pipette{std::string(programm)};
+    for (const std::string_view argument : AktionPipetteArgumente)
+        pipette.emplace_back(argument);
+    const std::optional<std::string> pipetteExec = execZeile(pipette);
+    if (!exec || !pipetteExec)
         return std::nullopt;
     std::string inhalt = "[Desktop Entry]\n";
     zeileAnhaengen(inhalt, "Type", "Application");
@@ -252,6 +256,12 @@ std::optional<std::string> verknuepfungsInhalt(std::string_view programm, std::s
     zeileAnhaengen(inhalt, "Icon", zeichenketteMaskieren(hersteller::DesktopId));
     zeileAnhaengen(inhalt, "Terminal", "false");
     zeileAnhaengen(inhalt, "Categories", EintragKategorien);
+    zeileAnhaengen(inhalt, "Actions", std::string(AktionPipette) + ";");
+    inhalt += "\n[Desktop Action ";
+    inhalt += AktionPipette;
+    inhalt += "]\n";
+    zeileAnhaengen(inhalt, "Name", zeichenketteMaskieren(AktionPipetteName));
+    zeileAnhaengen(inhalt, "Exec", *pipetteExec);
     return inhalt;
 }
 

@@ -16,6 +16,12 @@ inline constexpr std::string_view EintragGattung = "Farbwerkzeug";
 inline constexpr std::string_view EintragKommentar = "Farben mischen, umrechnen und aus Bildern aufnehmen";
 inline constexpr std::string_view EintragKategorien = "Graphics;Utility;";
 
+// The entry's action (the menu of the program's icon in a dock or launcher): pick a colour from the screen
+// and keep it on the clipboard.
+inline constexpr std::string_view AktionPipette = "Pipette";
+inline constexpr std::string_view AktionPipetteName = "Farbe vom Bildschirm aufnehmen";
+inline constexpr std::string_view AktionPipetteArgumente[] = {"--pick", "--copy"};
+
 // Whether a text can stand in a value of the entry: well-formed UTF-8 without control characters other than
 // tab, line feed and carriage return (those three have escapes).
 bool eintragTauglich(std::string_view text);
@@ -45,8 +51,10 @@ std::optional<std::vector<std::string>> execLesen(std::string_view wert);
 
 // The content of the program's shortcut file: a desktop entry of type Application that starts `programm`
 // (Exec, the program file alone) in `arbeitsordner` (Path; left out when empty), with the program's
-// desktop-file ID as its icon name, the texts above, Terminal=false. Lines end with a line feed. Nothing
-// when the program file or the folder cannot be written into the entry, or the program file is empty.
+// desktop-file ID as its icon name, the texts above, Terminal=false, and the action Pipette (a group
+// [Desktop Action Pipette] after the main group) that starts `programm` with AktionPipetteArgumente. Lines
+// end with a line feed. Nothing when the program file or the folder cannot be written into the entry, or the
+// program file is empty.
 std::optional<std::string> verknuepfungsInhalt(std::string_view programm, std::string_view arbeitsordner);
 
 } // namespace tintora

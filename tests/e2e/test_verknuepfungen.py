@@ -57,12 +57,17 @@ def exec_argumente(wert):
     return argumente
 
 
-def eintrag(datei):
+def eintrag(datei, gruppe="[Desktop Entry]"):
+    """The keys of one group of a desktop entry (an action's group has keys of the same names)."""
     werte = {}
+    in_gruppe = False
     with open(datei, encoding="utf-8") as f:
         for zeile in f.read().splitlines():
+            if zeile.startswith("["):
+                in_gruppe = zeile == gruppe
+                continue
             name, gleich, wert = zeile.partition("=")
-            if gleich:
+            if gleich and in_gruppe:
                 werte[name] = wert
     return werte
 
@@ -90,6 +95,10 @@ class Verknuepfungen(TintoraFall):
         self.assertEqual(werte.get("Type"), "Application")
         self.assertEqual(werte.get("Name"), "Tintora")
         self.assertEqual(exec_argumente(werte["Exec"]), [self.lauf.programm], werte["Exec"])
+        aktion = eintrag(datei, "[Desktop Action Pipette]")
+        self.assertEqual(werte.get("Actions"), "Pipette;")
+        self.assertEqual(aktion.get("Name"), "Farbe vom Bildschirm aufnehmen")
+        self.assertEqual(exec_argumente(aktion["Exec"]), [self.lauf.programm, "--pick", "--copy"], aktion["Exec"])
         self.assertEqual(zeichenkette(werte["Path"]), os.path.dirname(self.lauf.programm))
         self.assertTrue(os.stat(datei).st_mode & stat.S_IXUSR, "a launcher on the desktop is executable")
         symbol = os.path.join(self.lauf.umgebung["XDG_DATA_HOME"], "icons", "hicolor", "scalable", "apps",

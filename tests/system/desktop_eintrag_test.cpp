@@ -13,8 +13,9 @@ namespace {
 
 using Argumente = std::vector<std::string>;
 
-// Key and value of each "Key=Value" line of the group [Desktop Entry]; a key twice is a failure.
-std::map<std::string, std::string> schluessel(const std::string& inhalt) {
+// Key and value of each "Key=Value" line of one group; a key twice is a failure.
+std::map<std::string, std::string> schluessel(const std::string& inhalt,
+                                              const std::string& gruppe = "[Desktop Entry]") {
     std::map<std::string, std::string> werte;
     std::istringstream zeilen(inhalt);
     std::string zeile;
@@ -23,7 +24,7 @@ std::map<std::string, std::string> schluessel(const std::string& inhalt) {
         if (zeile.empty() || zeile[0] == '#')
             continue;
         if (zeile[0] == '[') {
-            inGruppe = zeile == "[Desktop Entry]";
+            inGruppe = zeile == gruppe;
             continue;
         }
         const std::size_t gleich = zeile.find('=');
@@ -196,6 +197,12 @@ TEST(Verknuepfung, InhaltStartetDasProgrammImProgrammordner) {
     EXPECT_EQ(werte["Icon"], hersteller::DesktopId);
     EXPECT_EQ(execLesen(werte["Exec"]), Argumente{programm});
     EXPECT_EQ(zeichenketteLesen(werte["Path"]), ordner);
+    // The action picks a colour from the screen with the same program file.
+    EXPECT_EQ(werte["Actions"], "Pipette;");
+    auto aktion = schluessel(*inhalt, "[Desktop Action Pipette]");
+    EXPECT_EQ(aktion["Name"], "Farbe vom Bildschirm aufnehmen");
+    EXPECT_EQ(execLesen(aktion["Exec"]), (Argumente{programm, "--pick", "--copy"}));
+    EXPECT_EQ(aktion.size(), 2U);
 }
 
 TEST(Verknuepfung, OrdnerMitSonderzeichen) {
@@ -211,6 +218,8 @@ TEST(Verknuepfung, OrdnerMitSonderzeichen) {
         auto werte = schluessel(*inhalt);
         EXPECT_EQ(werte["Path"], datei);
         EXPECT_EQ(execLesen(werte["Exec"]), Argumente{ordner + "/Tintora"});
+        EXPECT_EQ(execLesen(schluessel(*inhalt, "[Desktop Action Pipette]")["Exec"]),
+                  (Argumente{ordner + "/Tintora", "--pick", "--copy"}));
     }
 }
 
@@ -231,8 +240,20 @@ TEST(Verknuepfung, TexteWieImInstalliertenEintrag) {
     text << datei.rdbuf();
     auto installiert = schluessel(text.str());
     auto verknuepfung = schluessel(*verknuepfungsInhalt("/opt/Tintora", "/opt"));
-    for (const char* name : {"Type", "Name", "GenericName", "Comment", "Categories", "Terminal"})
+    for (const char* name : {"Type", "Name", "GenericName", "Comment", "Categories", "Terminal", "Actions"})
         EXPECT_EQ(verknuepfung[name], installiert[name]) << name;
+
+    // The same action: its name, and the arguments after the program file.
+    auto aktionInstalliert = schluessel(text.str(), "[Desktop Action Pipette]");
+    auto aktionVerknuepfung =
+        schluessel(*verknuepfungsInhalt("/opt/Tintora", "/opt"), "[Desktop Action Pipette]");
+    EXPECT_EQ(aktionVerknuepfung["Name"], aktionInstalliert["Name"]);
+    const auto execInstalliert = execLesen(aktionInstalliert["Exec"]);
+    const auto execVerknuepfung = execLesen(aktionVerknuepfung["Exec"]);
+    ASSERT_TRUE(execInstalliert && execVerknuepfung);
+    EXPECT_EQ(Argumente(execInstalliert->begin() + 1, execInstalliert->end()),
+              Argumente(execVerknuepfung->begin() + 1, execVerknuepfung->end()));
+    EXPECT_EQ(execInstalliert->front(), execLesen(installiert["Exec"])->front()) << "the same program file";
 }
 
 } // namespace

@@ -26,10 +26,12 @@ QByteArray lies(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The keys of a desktop entry's lines.
+// The keys of a desktop entry's main group (an action's group that follows has keys of the same names).
 std::map<std::string, std::string> eintrag(const QString& datei) {
     std::map<std::string, std::string> werte;
     for (const QByteArray& zeile : lies(datei).split('\n')) {
+        if (zeile.startsWith('[') && zeile != "[Desktop Entry]")
+            break;
         const qsizetype gleich = zeile.indexOf('=');
         if (gleich > 0)
             werte[zeile.left(gleich).toStdString()] = zeile.mid(gleich + 1).toStdString();

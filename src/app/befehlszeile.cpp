@@ -1,0 +1,285 @@
+#include "app/befehlszeile.h"
+
+#include "system/hersteller.h"
+#include "widgets/qt_text.h"
+
+#include <QClipboard>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace tintora {
+
+namespace {
+
+// Constant without a constructor at program start: the window's start does not pay for the command line.
+constexpr QLatin1String Pick("pick");
+constexpr QLatin1String Convert("convert");
+constexpr QLatin1String FormatOption("format");
+constexpr QLatin1String Copy("copy");
+constexpr QLatin1String Hilfe("help");
+
+// The colour the help's examples show.
+constexpr Anteile Beispielfarbe{255, 128, 0};
+
+QString parserText(const char* text) {
+    return QCoreApplication::translate("QCommandLineParser", text);
+}
+
+QString formatListe() {
+    QStringList namen;
+    for (const FormatName& f : formate())
+        namen << qText(f.name);
+    return namen.join(QStringLiteral(", "));
+}
+
+QString beschreibung() {
+    QString text = QStringLiteral(
+        "Tintora mischt Farben und rechnet sie um. Ohne Optionen öffnet sich das Fenster.\n"
+        "\n"
+        "Beispiele:\n"
+        "  Tintora --pick\n"
+        "  Tintora --pick --format rgb --copy\n"
+        "  Tintora --convert \"#FF8000\" --format dezimal\n"
+        "\n"
+        "Farben für --convert:\n"
+        "  #RRGGBB, #RGB      hexadezimal, etwa #FF8000 oder #F80\n"
+        "  RGB(r, g, b)       Rot, Grün und Blau, je 0 bis 255\n"
+        "  nur Ziffern        die Farbzahl Rot + 256 × Grün + 65536 × Blau, 0 bis 16777215\n"
+        "  RRGGBB             sechs hexadezimale Ziffern, mindestens eine davon ein Buchstabe\n"
+        "\n"
+        "Formate für --format (Vorgabe: hex):\n");
+    for (const FormatName& f : formate())
+        text += QStringLiteral("  %1%2\n")
+                    .arg(qText(f.name).leftJustified(19), qText(farbeSchreiben(Beispielfarbe, f.format)));
+    text += QStringLiteral("\n"
+                           "Rückgabewerte:\n"
+                           "  0  erledigt\n"
+                           "  1  abgebrochen\n"
+                           "  2  falscher Aufruf\n"
+                           "  3  hier lässt sich keine Farbe vom Bildschirm aufnehmen");
+    return text;
+}
+
+// The program's options. Built anew for every use: the help and version options take their texts from the
+// translation loaded at that moment.
+void optionenSetzen(QCommandLineParser& parser) {
+    parser.setApplicationDescription(beschreibung());
+    // Qt's own help option would bring --help-all, which promises Qt's options; this program takes none.
+    parser.addOption({{QStringLiteral("h"), Hilfe}, parserText("Displays help on commandline options.")});
+    parser.addVersionOption();
+    parser.addOption({Pick, QStringLiteral("Nimmt eine Farbe vom Bildschirm auf und gibt sie aus.")});
+    parser.addOption(
+        {Convert, QStringLiteral("Liest die Farbe <farbe> und gibt sie aus."), QStringLiteral("farbe")});
+    parser.addOption(
+        {FormatOption,
+         QStringLiteral("Gibt die Farbe im Format <format> aus: %1 (Vorgabe: hex).").arg(formatListe()),
+         QStringLiteral("format")});
+    parser.addOption({Copy, QStringLiteral("Legt die aufgenommene Farbe auch in die Zwischenablage (nur mit "
+                                           "--pick).")});
+}
+
+Auftrag fehler(const QString& text) {
+    Auftrag a;
+    a.art = Auftrag::Art::Fehler;
+    a.fehler = text;
+    return a;
+}
+
+// The parser's complaint. Qt's message would quote an unknown option whole, so that one is said again here
+// (in Qt's words) with the name shortened.
+QString parserFehler(const QCommandLineParser& parser) {
+    const QStringList unbekannt = parser.unknownOptionNames();
+    if (!unbekannt.isEmpty())
+        return parserText("Unknown option '%1'.").arg(zitierbar(unbekannt.constFirst()));
+    return zitierbar(parser.errorText(), 200);
+}
+
+Auftrag lesen(QCommandLineParser& parser, const QStringList& argumente) {
+    if (argumente.size() < 2)
+        return {};
+    if (!parser.parse(argumente))
+        return fehler(parserFehler(parser));
+    if (parser.optionNames().isEmpty())
+        return {}; // no option: the window, as it has always started with a file name or the like
+    if (parser.isSet(Hilfe))
+        return Auftrag{Auftrag::Art::Hilfe, {}, {}, {}, {}};
+    if (parser.isSet(QStringLiteral("version")))
+        return Auftrag{Auftrag::Art::Version, {}, {}, {}, {}};
+
+    if (const QStringList uebrig = parser.positionalArguments(); !uebrig.isEmpty())
+        return fehler(QStringLiteral("Unerwartetes Argument '%1'.").arg(zitierbar(uebrig.constFirst())));
+    for (const QLatin1String name : {Convert, FormatOption})
+        if (parser.values(name).size() > 1)
+            return fehler(QStringLiteral("--%1 ist mehrfach angegeben.").arg(name));
+
+    const bool pick = parser.isSet(Pick);
+    const bool convert = parser.isSet(Convert);
+    if (pick && convert)
+        return fehler(QStringLiteral("--pick und --convert gehen nicht zusammen."));
+    if (parser.isSet(Copy) && !pick)
+        return fehler(QStringLiteral("--copy gibt es nur zusammen mit --pick."));
+    if (!pick && !convert)
+        return fehler(QStringLiteral("--format gibt es nur zusammen mit --pick oder --convert."));
+
+    Auftrag a;
+    a.art = pick ? Auftrag::Art::Aufnehmen : Auftrag::Art::Umrechnen;
+    a.kopieren = parser.isSet(Copy);
+    if (parser.isSet(FormatOption)) {
+        const QString name = parser.value(FormatOption);
+        const std::optional<Format> format = formatLesen(name.toStdString());
+        if (!format)
+            return fehler(QStringLiteral("Unbekanntes Format '%1'. Möglich sind: %2.")
+                              .arg(zitierbar(name), formatListe()));
+        a.format = *format;
+    }
+    if (convert) {
+        const QString text = parser.value(Convert);
+        const std::optional<Anteile> farbe = farbeStrengLesen(text.toStdString());
+        if (!farbe)
+            return fehler(
+                QStringLiteral("Keine lesbare Farbe: '%1'. Lesbar sind #RRGGBB, #RGB, RGB(r, g, b), "
+                               "die Farbzahl 0 bis 16777215 und RRGGBB.")
+                    .arg(zitierbar(text)));
+        a.farbe = *farbe;
+    }
+    return a;
+}
+
+QString hilfe(const QCommandLineParser& parser) {
+    // Qt names the program by the path it was started with; the help names it as the examples do.
+    QString text = parser.helpText();
+    const QString aufruf = parserText("Usage: %1").arg(QStringLiteral("Tintora ") + parserText("[options]"));
+    return text.replace(0, text.indexOf(u'\n'), aufruf);
+}
+
+QString versionText() {
+    return QStringLiteral("Tintora %1.%2.%3")
+        .arg(hersteller::VersionHaupt)
+        .arg(hersteller::VersionNeben)
+        .arg(hersteller::VersionRevision);
+}
+
+void fehlerMelden(QTextStream& fehler, const QString& text, bool mitHinweis) {
+    fehler << "Tintora: " << text << '\n';
+    if (mitHinweis)
+        fehler << "Mehr dazu: Tintora --help\n";
+    fehler.flush();
+}
+
+} // namespace
+
+Auftrag befehlszeileLesen(const QStringList& argumente) {
+    QCommandLineParser parser;
+    optionenSetzen(parser);
+    return lesen(parser, argumente);
+}
+
+QString befehlszeilenHilfe() {
+    QCommandLineParser parser;
+    optionenSetzen(parser);
+    return hilfe(parser);
+}
+
+int befehlszeileAusfuehren(const QStringList& argumente, QTextStream& aus, QTextStream& fehler,
+                           const std::function<Bildschirmaufnahme()>& aufnehmen,
+                           const std::function<void(const QString&)>& kopieren) {
+    QCommandLineParser parser;
+    optionenSetzen(parser);
+    const Auftrag auftrag = lesen(parser, argumente);
+    switch (auftrag.art) {
+    case Auftrag::Art::Fenster:
+        return ausgang::Fenster;
+    case Auftrag::Art::Hilfe:
+        aus << hilfe(parser);
+        aus.flush();
+        return ausgang::Erledigt;
+    case Auftrag::Art::Version:
+        aus << versionText() << '\n';
+        aus.flush();
+        return ausgang::Erledigt;
+    case Auftrag::Art::Fehler:
+        fehlerMelden(fehler, auftrag.fehler, true);
+        return ausgang::FalscherAufruf;
+    case Auftrag::Art::Umrechnen:
+        aus << qText(farbeSchreiben(auftrag.farbe, auftrag.format)) << '\n';
+        aus.flush();
+        return ausgang::Erledigt;
+    case Auftrag::Art::Aufnehmen:
+        break;
+    }
+
+    const Bildschirmaufnahme aufnahme = aufnehmen();
+    switch (aufnahme.ergebnis) {
+    case Bildschirmaufnahme::Ergebnis::Farbe: {
+        const QString text =
+            qText(farbeSchreiben({aufnahme.rot, aufnahme.gruen, aufnahme.blau}, auftrag.format));
+        aus << text << '\n';
+        aus.flush(); // printed before the clipboard wait, which may last long
+        if (auftrag.kopieren)
+            kopieren(text);
+        return ausgang::Erledigt;
+    }
+    case Bildschirmaufnahme::Ergebnis::Abgebrochen:
+        fehlerMelden(fehler, QStringLiteral("Abgebrochen, keine Farbe aufgenommen."), false);
+        return ausgang::Abgebrochen;
+    case Bildschirmaufnahme::Ergebnis::Unmoeglich:
+        break;
+    }
+    QString grund = zitierbar(aufnahme.grund.trimmed(), 300);
+    if (!grund.isEmpty() && !grund.endsWith(u'.') && !grund.endsWith(u'!'))
+        grund += u'.';
+    fehlerMelden(fehler,
+                 grund.isEmpty()
+                     ? QStringLiteral("Hier lässt sich keine Farbe vom Bildschirm aufnehmen.")
+                     : QStringLiteral("Hier lässt sich keine Farbe vom Bildschirm aufnehmen: %1").arg(grund),
+                 true);
+    return ausgang::KeineAufnahme;
+}
+
+void inZwischenablageHalten(const QString& text) {
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ablage->setText(text, QClipboard::Clipboard);
+    if (!ablage->ownsClipboard())
+        return; // kept by the platform (or already taken over)
+    QEventLoop schleife;
+    QObject::connect(ablage, &QClipboard::changed, &schleife, [&](QClipboard::Mode art) {
+        if (art == QClipboard::Clipboard && !ablage->ownsClipboard())
+            schleife.quit();
+    });
+    schleife.exec();
+}
+
+QString zitierbar(const QString& text, int hoechstens) {
+    QString aus;
+    int zeichen = 0;
+    for (qsizetype i = 0; i < text.size(); ++zeichen) {
+        if (zeichen == hoechstens) {
+            aus += QChar(0x2026); // …
+            break;
+        }
+        char32_t c = text[i].unicode();
+        qsizetype laenge = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            laenge = 2;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            aus += u'?';
+            break;
+        default:
+            aus += QStringView(text).mid(i, laenge);
+        }
+        i += laenge;
+    }
+    return aus;
+}
+
+} // namespace tintora

@@ -1,0 +1,68 @@
+#pragma once
+// The program's command line: pick a colour from the screen or convert one, and print it in a format.
+//
+//   Tintora                                   the window
+//   Tintora --pick [--format F] [--copy]      picks a colour and prints it (and keeps it on the clipboard)
+//   Tintora --convert FARBE [--format F]      reads a colour strictly and prints it
+//   Tintora --help | --version
+#include "colour/farbe_lesen.h"
+#include "system/bildschirmaufnahme.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QTextStream;
+
+namespace tintora {
+
+// Exit codes of a command-line run.
+namespace ausgang {
+inline constexpr int Erledigt = 0;
+inline constexpr int Abgebrochen = 1;    // the picking was cancelled
+inline constexpr int FalscherAufruf = 2; // unknown option, missing or extra value, unreadable colour, ...
+inline constexpr int KeineAufnahme = 3;  // no way of picking a colour from the screen works here
+inline constexpr int Fenster = -1;       // not a command-line run: the window starts
+} // namespace ausgang
+
+// What a command line asks for.
+struct Auftrag {
+    enum class Art {
+        Fenster,   // no option at all: the window (other arguments, such as a file, are ignored)
+        Hilfe,     // --help, -h
+        Version,   // --version, -v
+        Aufnehmen, // --pick
+        Umrechnen, // --convert
+        Fehler,    // bad usage: `fehler` says what is wrong
+    };
+    Art art = Art::Fenster;
+    Format format = Format::hex;
+    bool kopieren = false; // --copy
+    Anteile farbe;         // the colour of --convert
+    QString fehler;        // one German sentence; user text in it is shortened (`zitierbar`)
+};
+
+// Reads a command line as main receives it (the program file first). Needs no application object, so main
+// can learn which one to create; the parser's own messages are German once Qt's German texts are loaded.
+Auftrag befehlszeileLesen(const QStringList& argumente);
+
+// Runs a command line that is not the window: prints the result to `aus`, errors (each starting with
+// "Tintora: ", with a hint to the help) to `fehler`, and returns the exit code (ausgang::Fenster, doing
+// nothing, for a command line that starts the window). --pick calls `aufnehmen` once; with --copy the
+// printed text is flushed first and then handed to `kopieren`.
+int befehlszeileAusfuehren(const QStringList& argumente, QTextStream& aus, QTextStream& fehler,
+                           const std::function<Bildschirmaufnahme()>& aufnehmen,
+                           const std::function<void(const QString&)>& kopieren);
+
+// The German help of the command line (as --help prints it).
+QString befehlszeilenHilfe();
+
+// Puts the text on the clipboard and returns once another program owns the clipboard (an X11 clipboard
+// ends with its owner); at once where the platform keeps the text by itself. Needs a QGuiApplication.
+void inZwischenablageHalten(const QString& text);
+
+// A piece of user text as a message may quote it: at most `hoechstens` characters (then "…"), control and
+// formatting characters (line breaks, escape sequences, direction marks) as "?".
+QString zitierbar(const QString& text, int hoechstens = 40);
+
+} // namespace tintora

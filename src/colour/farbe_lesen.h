@@ -1,0 +1,44 @@
+#pragma once
+// A colour given as text from outside (the command line), read strictly, and a colour written in one of the
+// output formats.
+#include "colour/farbwerte.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tintora {
+
+// Reads a colour strictly: unlike the window's input fields, which make some colour of every text, a text
+// that is not exactly one of these notations gives nothing. Blanks and tabs around the whole text are
+// ignored. The first notation the text looks like decides, in this order:
+//  - "#" and 3 or 6 hexadecimal digits in either case: "#FF8000", "#f80" (= "#FF8800");
+//  - "RGB(r, g, b)" in any case of "rgb", three whole numbers 0..255 without sign, blanks allowed around
+//    the numbers and the commas;
+//  - digits only: the colour number red + 256 * green + 65536 * blue, 0..16777215 ("65280" is green);
+//  - six hexadecimal digits with at least one letter among them: the hexadecimal code as `hexCode` writes
+//    it, red first ("00FF00" is green; "000255" has no letter and is the colour number 255, red).
+std::optional<Anteile> farbeStrengLesen(std::string_view text);
+
+// The ways a colour is written out.
+enum class Format {
+    hex,     // "FF8000": hexCode, six upper-case digits, no "#"
+    dezimal, // "33023": the colour number
+    rgb,     // "RGB(255, 128, 0)": rgbText
+};
+
+struct FormatName {
+    Format format;
+    std::string_view name;
+};
+// Every format with its name, in the order the help lists them.
+std::span<const FormatName> formate();
+
+// The format of that exact lower-case name, else nothing.
+std::optional<Format> formatLesen(std::string_view name);
+
+// The colour in the format; each component is first held to 0..255.
+std::string farbeSchreiben(Anteile farbe, Format format);
+
+} // namespace tintora

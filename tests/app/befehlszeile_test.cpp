@@ -1,0 +1,475 @@
+// The command line: every option and bad input, run in process with a fake picker, and a few runs of the
+// program file itself with no display at all.
+#include "app/befehlszeile.h"
+#include "system/qt_texte.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace tintora {
+namespace {
+
+using Ergebnis = Bildschirmaufnahme::Ergebnis;
+
+// What one run printed and did.
+struct Lauf {
+    int ausgang = -100;
+    QString aus;
+    QString fehler;
+    int aufnahmen = 0;
+    QStringList kopiert;
+    QString ausBeimKopieren; // what had reached stdout when the clipboard got the text
+};
+
+Lauf ausfuehren(const QStringList& argumente,
+                const Bildschirmaufnahme& aufnahme = Bildschirmaufnahme::farbe(255, 128, 0)) {
+    Lauf lauf;
+    QBuffer ausPuffer;
+    QBuffer fehlerPuffer;
+    ausPuffer.open(QIODevice::WriteOnly);
+    fehlerPuffer.open(QIODevice::WriteOnly);
+    {
+        QTextStream aus(&ausPuffer);
+        QTextStream fehler(&fehlerPuffer);
+        lauf.ausgang = befehlszeileAusfuehren(
+            QStringList{QStringLiteral("/irgendwo/Tintora")} + argumente, aus, fehler,
+            [&] {
+                ++lauf.aufnahmen;
+                return aufnahme;
+            },
+            [&](const QString& text) {
+                lauf.kopiert << text;
+                lauf.ausBeimKopieren = QString::fromUtf8(ausPuffer.data());
+            });
+    }
+    lauf.aus = QString::fromUtf8(ausPuffer.data());
+    lauf.fehler = QString::fromUtf8(fehlerPuffer.data());
+    return lauf;
+}
+
+bool hatSteuerzeichen(const QString& text) {
+    for (const QChar c : text)
+        if (c != u'\n' && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format))
+            return true;
+    return false;
+}
+
+// Every complaint about the usage: on stderr only, starting with "Tintora: ", with the hint to the help,
+// short whatever the input, without control characters; nothing picked.
+void istFalscherAufruf(const Lauf& lauf, const QString& meldung, const char* was) {
+    EXPECT_EQ(lauf.ausgang, ausgang::FalscherAufruf) << was;
+    EXPECT_EQ(lauf.aus, QString()) << was;
+    EXPECT_EQ(lauf.aufnahmen, 0) << was;
+    EXPECT_TRUE(lauf.kopiert.isEmpty()) << was;
+    EXPECT_TRUE(lauf.fehler.startsWith(QStringLiteral("Tintora: ")))
+        << was << ": " << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.contains(meldung)) << was << ": " << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("Tintora --help"))) << was;
+    EXPECT_LT(lauf.fehler.size(), 400) << was;
+    EXPECT_FALSE(hatSteuerzeichen(lauf.fehler)) << was << ": " << lauf.fehler.toStdString();
+}
+
+// The runs as the program makes them: with Qt's German texts.
+class Befehlszeile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        texte_ = deutscheQtTexteLaden();
+        ASSERT_TRUE(texte_) << "Qt's German translation (qt6-translations-l10n)";
+    }
+    std::unique_ptr<QTranslator> texte_;
+};
+
+TEST_F(Befehlszeile, UmrechnenInJedesFormat) {
+    const struct {
+        QStringList argumente;
+        QString aus;
+    } faelle[] = {
+        {{"--convert", "#FF8000"}, "FF8000\n"},
+        {{"--convert", "#ff8000", "--format", "hex"}, "FF8000\n"},
+        {{"--convert", "#f80", "--format", "rgb"}, "RGB(255, 136, 0)\n"},
+        {{"--format", "dezimal", "--convert", "RGB(255, 128, 0)"}, "33023\n"},
+        {{"--convert=rgb( 1 , 2 , 3 )", "--format=dezimal"}, "197121\n"},
+        {{"--convert", "65280"}, "00FF00\n"},
+        {{"--convert", "00FF00", "--format", "dezimal"}, "65280\n"},
+        {{"--convert", "000255", "--format", "rgb"}, "RGB(255, 0, 0)\n"},
+        {{"--convert", " #abc\t"}, "AABBCC\n"},
+        {{"--convert", "16777215", "--format", "rgb"}, "RGB(255, 255, 255)\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf lauf = ausfuehren(f.argumente);
+        EXPECT_EQ(lauf.ausgang, ausgang::Erledigt) << f.argumente.join(' ').toStdString();
+        EXPECT_EQ(lauf.aus, f.aus) << f.argumente.join(' ').toStdString();
+        EXPECT_EQ(lauf.fehler, QString()) << f.argumente.join(' ').toStdString();
+        EXPECT_EQ(lauf.aufnahmen, 0);
+    }
+}
+
+TEST_F(Befehlszeile, AufnehmenMitDenDreiAusgaengenDerPipette) {
+    const struct {
+        const char* was;
+        QStringList argumente;
+        Bildschirmaufnahme aufnahme;
+        int ausgang;
+        QString aus;
+        QString kopiert; // empty: nothing goes to the clipboard
+        QString meldung; // part of stderr; empty: stderr stays empty
+        bool hilfeHinweis;
+    } faelle[] = {
+        {"picked", {"--pick"}, Bildschirmaufnahme::farbe(255, 128, 0), 0, "FF8000\n", "", "", false},
+        {"picked, rgb",
+         {"--pick", "--format", "rgb"},
+         Bildschirmaufnahme::farbe(1, 2, 3),
+         0,
+         "RGB(1, 2, 3)\n",
+         "",
+         "",
+         false},
+        {"picked and copied",
+         {"--pick", "--copy"},
+         Bildschirmaufnahme::farbe(10, 0, 255),
+         0,
+         "0A00FF\n",
+         "0A00FF",
+         "",
+         false},
+        {"copied, decimal",
+         {"--copy", "--format=dezimal", "--pick"},
+         Bildschirmaufnahme::farbe(0, 255, 0),
+         0,
+         "65280\n",
+         "65280",
+         "",
+         false},
+        {"cancelled",
+         {"--pick", "--copy"},
+         Bildschirmaufnahme::abgebrochen(),
+         1,
+         "",
+         "",
+         "Tintora: Abgebrochen, keine Farbe aufgenommen.",
+         false},
+        {"impossible",
+         {"--pick", "--copy"},
+         Bildschirmaufnahme::unmoeglich(QStringLiteral("Weder das Portal noch X11 sind erreichbar.")),
+         3,
+         "",
+         "",
+         "Tintora: Hier lässt sich keine Farbe vom Bildschirm aufnehmen: Weder das Portal noch X11 sind "
+         "erreichbar.\n",
+         true},
+        {"impossible, reason without a full stop",
+         {"--pick"},
+         Bildschirmaufnahme::unmoeglich(QStringLiteral("kein Bildschirm")),
+         3,
+         "",
+         "",
+         "aufnehmen: kein Bildschirm.\n",
+         true},
+        {"impossible, no reason",
+         {"--pick"},
+         Bildschirmaufnahme::unmoeglich(QString()),
+         3,
+         "",
+         "",
+         "Tintora: Hier lässt sich keine Farbe vom Bildschirm aufnehmen.\n",
+         true},
+        {"impossible, control characters in the reason",
+         {"--pick"},
+         Bildschirmaufnahme::unmoeglich(QStringLiteral("a\x1b[31mb\nc")),
+         3,
+         "",
+         "",
+         "aufnehmen: a?[31mb?c.\n",
+         true},
+    };
+    for (const auto& f : faelle) {
+        const Lauf lauf = ausfuehren(f.argumente, f.aufnahme);
+        EXPECT_EQ(lauf.ausgang, f.ausgang) << f.was;
+        EXPECT_EQ(lauf.aufnahmen, 1) << f.was;
+        EXPECT_EQ(lauf.aus, f.aus) << f.was;
+        if (f.kopiert.isEmpty()) {
+            EXPECT_TRUE(lauf.kopiert.isEmpty()) << f.was;
+        } else {
+            EXPECT_EQ(lauf.kopiert, QStringList{f.kopiert}) << f.was;
+            EXPECT_EQ(lauf.ausBeimKopieren, f.aus) << f.was << ": printed before the clipboard wait";
+        }
+        if (f.meldung.isEmpty()) {
+            EXPECT_EQ(lauf.fehler, QString()) << f.was;
+        } else {
+            EXPECT_TRUE(lauf.fehler.startsWith(QStringLiteral("Tintora: "))) << f.was;
+            EXPECT_TRUE(lauf.fehler.contains(f.meldung)) << f.was << ": " << lauf.fehler.toStdString();
+            EXPECT_EQ(lauf.fehler.contains(QStringLiteral("Tintora --help")), f.hilfeHinweis) << f.was;
+            EXPECT_FALSE(hatSteuerzeichen(lauf.fehler)) << f.was;
+        }
+    }
+}
+
+TEST_F(Befehlszeile, FalscherAufruf) {
+    const QString riesig(1 << 20, u'x');
+    const struct {
+        const char* was;
+        QStringList argumente;
+        QString meldung;
+    } faelle[] = {
+        {"unknown option", {"--bunt"}, "Tintora: Unbekannte Option 'bunt'.\n"},
+        {"unknown short option", {"-x"}, "Unbekannte Option 'x'."},
+        {"unknown beside a good one", {"--convert", "#fff", "--bunt"}, "Unbekannte Option 'bunt'."},
+        {"single dash long option", {"-pick"}, "Unbekannte Option"},
+        // Qt's --help-all would list Qt's own options, which this program does not take.
+        {"help with Qt's options", {"--help-all"}, "Unbekannte Option 'help-all'."},
+        {"missing colour", {"--convert"}, "Tintora: Nach '--convert' fehlt der Wert.\n"},
+        {"missing format", {"--pick", "--format"}, "Nach '--format' fehlt der Wert."},
+        {"value on a switch", {"--pick=ja"}, "Wert unerwartet nach '--pick'."},
+        {"value on copy", {"--pick", "--copy=1"}, "Wert unerwartet nach '--copy'."},
+        {"pick and convert", {"--pick", "--convert", "#fff"}, "--pick und --convert"},
+        {"copy alone", {"--copy"}, "--copy gibt es nur zusammen mit --pick."},
+        {"copy with convert", {"--convert", "#fff", "--copy"}, "--copy gibt es nur zusammen mit --pick."},
+        {"format alone", {"--format", "hex"}, "--format gibt es nur zusammen mit --pick oder --convert."},
+        {"unknown format",
+         {"--pick", "--format", "HEX"},
+         "Unbekanntes Format 'HEX'. Möglich sind: hex, dezimal, rgb."},
+        {"empty format", {"--convert", "#fff", "--format", ""}, "Unbekanntes Format ''."},
+        {"format twice",
+         {"--convert", "#fff", "--format", "hex", "--format", "rgb"},
+         "--format ist mehrfach"},
+        {"colour twice", {"--convert", "#fff", "--convert", "#000"}, "--convert ist mehrfach"},
+        {"unreadable colour", {"--convert", "#12"}, "Keine lesbare Farbe: '#12'."},
+        {"colour out of range", {"--convert", "RGB(256, 0, 0)"}, "Keine lesbare Farbe: 'RGB(256, 0, 0)'."},
+        {"empty colour", {"--convert", ""}, "Keine lesbare Farbe: ''."},
+        {"colour that is an option", {"--convert", "--pick"}, "Keine lesbare Farbe: '--pick'."},
+        {"argument beside convert", {"--convert", "#fff", "rot"}, "Unerwartetes Argument 'rot'."},
+        {"argument before pick", {"bild.bmp", "--pick"}, "Unerwartetes Argument 'bild.bmp'."},
+        {"argument after --", {"--pick", "--", "--copy"}, "Unerwartetes Argument '--copy'."},
+        // Outside text is quoted short and without control characters.
+        {"huge option", {"--" + riesig}, "Unbekannte Option '" + QString(40, u'x') + "…'."},
+        {"huge colour", {"--convert", riesig}, "Keine lesbare Farbe: '" + QString(40, u'x') + "…'."},
+        {"huge format", {"--pick", "--format", riesig}, "Unbekanntes Format '" + QString(40, u'x') + "…'."},
+        {"huge argument", {"--pick", riesig}, "Unerwartetes Argument '" + QString(40, u'x') + "…'."},
+        {"escape sequence", {"--convert", "\x1b[2J\x1b[31mrot"}, "Keine lesbare Farbe: '?[2J?[31mrot'."},
+        {"line break and tab", {"--convert", "#fff\n\trot"}, "Keine lesbare Farbe: '#fff??rot'."},
+        {"NUL", {"--convert", QString(QChar(0)) + "#fff"}, "Keine lesbare Farbe: '?#fff'."},
+        {"NUL in the format",
+         {"--pick", "--format", QStringLiteral("hex") + QChar(0)},
+         "Unbekanntes Format 'hex?'."},
+        {"direction mark", {QString::fromUtf8("--bunt\u202egnaf")}, "Unbekannte Option 'bunt?gnaf'."},
+        {"control character option", {QStringLiteral("--\x07")}, "Unbekannte Option '?'."},
+        {"non-ASCII colour",
+         {"--convert", QString::fromUtf8("＃ｆｆｆ")},
+         "Keine lesbare Farbe: '＃ｆｆｆ'."},
+    };
+    for (const auto& f : faelle)
+        istFalscherAufruf(ausfuehren(f.argumente), f.meldung, f.was);
+}
+
+TEST_F(Befehlszeile, HilfeAufDeutsch) {
+    for (const QStringList& argumente : {QStringList{"--help"}, QStringList{"-h"},
+                                         QStringList{"--pick", "--help"}, QStringList{"--help", "x"}}) {
+        const Lauf lauf = ausfuehren(argumente);
+        const std::string was = argumente.join(' ').toStdString();
+        EXPECT_EQ(lauf.ausgang, ausgang::Erledigt) << was;
+        EXPECT_EQ(lauf.fehler, QString()) << was;
+        EXPECT_EQ(lauf.aufnahmen, 0) << was;
+        EXPECT_EQ(lauf.aus, befehlszeilenHilfe()) << was;
+    }
+    const QString hilfe = befehlszeilenHilfe();
+    EXPECT_TRUE(hilfe.startsWith(QStringLiteral("Aufruf: Tintora [Optionen]\n"))) << hilfe.toStdString();
+    for (const char* teil : {
+             "\nOptionen:\n",
+             "-h, --help",
+             "-v, --version",
+             "--pick ",
+             "--convert <farbe>",
+             "--format <format>",
+             "--copy ",
+             "Tintora --pick --format rgb --copy",
+             "Tintora --convert \"#FF8000\" --format dezimal",
+             // The formats, each with an example of its output.
+             "hex                FF8000\n",
+             "dezimal            33023\n",
+             "rgb                RGB(255, 128, 0)\n",
+             // The exit codes.
+             "Rückgabewerte:",
+             "  0  erledigt",
+             "  1  abgebrochen",
+             "  2  falscher Aufruf",
+             "  3  hier lässt sich keine Farbe vom Bildschirm aufnehmen",
+         }) {
+        EXPECT_TRUE(hilfe.contains(QString::fromUtf8(teil))) << teil;
+    }
+    for (const char* englisch : {"Usage", "Options:", "Displays", "irgendwo", "help-all"})
+        EXPECT_FALSE(hilfe.contains(QString::fromUtf8(englisch))) << englisch;
+}
+
+TEST_F(Befehlszeile, Version) {
+    for (const QStringList& argumente : {QStringList{"--version"}, QStringList{"-v"}}) {
+        const Lauf lauf = ausfuehren(argumente);
+        EXPECT_EQ(lauf.ausgang, ausgang::Erledigt);
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^Tintora \\d+\\.\\d+\\.\\d+\\n$")).match(lauf.aus).hasMatch())
+            << lauf.aus.toStdString();
+        EXPECT_EQ(lauf.fehler, QString());
+    }
+}
+
+// Without any option the window starts as it always has, whatever else is given (a file manager may pass a
+// file); the command line then does nothing.
+TEST_F(Befehlszeile, OhneOptionDasFenster) {
+    for (const QStringList& argumente :
+         {QStringList{}, QStringList{"bild.bmp"}, QStringList{"-"}, QStringList{"--", "--pick"},
+          QStringList{"a", "b c"}, QStringList{""}}) {
+        const std::string was = argumente.join(' ').toStdString();
+        EXPECT_EQ(befehlszeileLesen(QStringList{"Tintora"} + argumente).art, Auftrag::Art::Fenster) << was;
+        const Lauf lauf = ausfuehren(argumente);
+        EXPECT_EQ(lauf.ausgang, ausgang::Fenster) << was;
+        EXPECT_EQ(lauf.aus + lauf.fehler, QString()) << was;
+        EXPECT_EQ(lauf.aufnahmen, 0) << was;
+    }
+}
+
+// The first reading, before there is an application object, tells main which one to create: a GUI
+// application only for a pick that will really run.
+TEST(BefehlszeileLesen, ArtOhneUebersetzung) {
+    const struct {
+        QStringList argumente;
+        Auftrag::Art art;
+    } faelle[] = {
+        {{"--pick"}, Auftrag::Art::Aufnehmen},
+        {{"--pick", "--copy", "--format", "rgb"}, Auftrag::Art::Aufnehmen},
+        {{"--pick", "--format", "bunt"}, Auftrag::Art::Fehler},
+        {{"--pick", "--convert", "#fff"}, Auftrag::Art::Fehler},
+        {{"--pick", "x"}, Auftrag::Art::Fehler},
+        {{"--bunt"}, Auftrag::Art::Fehler},
+        {{"--convert", "#fff"}, Auftrag::Art::Umrechnen},
+        {{"--help"}, Auftrag::Art::Hilfe},
+        {{"--version"}, Auftrag::Art::Version},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(befehlszeileLesen(QStringList{"Tintora"} + f.argumente).art, f.art)
+            << f.argumente.join(' ').toStdString();
+
+    const Auftrag pick = befehlszeileLesen({"Tintora", "--pick", "--copy", "--format", "dezimal"});
+    EXPECT_TRUE(pick.kopieren);
+    EXPECT_EQ(pick.format, Format::dezimal);
+    const Auftrag convert = befehlszeileLesen({"Tintora", "--convert", "RGB(1, 2, 3)"});
+    EXPECT_FALSE(convert.kopieren);
+    EXPECT_EQ(convert.format, Format::hex);
+    EXPECT_EQ(convert.farbe, (Anteile{1, 2, 3}));
+}
+
+TEST(Zitierbar, KurzUndOhneSteuerzeichen) {
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80"); // one character, two UTF-16 units
+    const struct {
+        QString text;
+        QString zitat;
+    } faelle[] = {
+        {"rot", "rot"},
+        {"", ""},
+        {QString(40, u'a'), QString(40, u'a')},
+        {QString(41, u'a'), QString(40, u'a') + QChar(0x2026)},
+        {QString(39, u'a') + emoji + "b", QString(39, u'a') + emoji + QChar(0x2026)},
+        {QString(39, u'a') + emoji, QString(39, u'a') + emoji},
+        {QString::fromUtf8("Grün") + QString(50, u'ü'),
+         QString::fromUtf8("Grün") + QString(36, u'ü') + QChar(0x2026)},
+        {"a\nb\r\tc", "a?b??c"},
+        {"\x1b[0m", "?[0m"},
+        {QString(QChar(0)), "?"},
+        {QString(QChar(0x7f)) + QChar(0x85), "??"},
+        {QString(QChar(0x202e)) + QChar(0x2028) + QChar(0x2029) + QChar(0x200b), "????"},
+        {QString(QChar(0xd800)) + "x", "?x"}, // a lone surrogate
+        {QString(QChar(0xdc00)), "?"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(zitierbar(f.text), f.zitat) << f.text.toStdString();
+    EXPECT_EQ(zitierbar(QString(10, u'z'), 3), QStringLiteral("zzz") + QChar(0x2026));
+}
+
+// Where the platform keeps the clipboard by itself (here the offscreen one), the text is there at once and
+// nothing waits.
+TEST(ZwischenablageHalten, TextLiegtDortOhneWarten) {
+    QGuiApplication::clipboard()->clear();
+    inZwischenablageHalten(QStringLiteral("RGB(255, 128, 0)"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("RGB(255, 128, 0)"));
+}
+
+// --- the program file, with no display named in its environment ------------------------------------------
+
+struct ProgrammLauf {
+    int ausgang = -100;
+    QString aus;
+    QString fehler;
+};
+
+ProgrammLauf programmStarten(const QStringList& argumente) {
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        umgebung.remove(QString::fromLatin1(name));
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // German whatever the language
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QStringLiteral(TINTORA_PROGRAMM), argumente);
+    ProgrammLauf lauf;
+    if (!prozess.waitForFinished(120000) || prozess.exitStatus() != QProcess::NormalExit) {
+        prozess.kill();
+        prozess.waitForFinished();
+        ADD_FAILURE() << "Tintora " << argumente.join(' ').toStdString() << " did not end normally";
+        return lauf;
+    }
+    lauf.ausgang = prozess.exitCode();
+    lauf.aus = QString::fromUtf8(prozess.readAllStandardOutput());
+    lauf.fehler = QString::fromUtf8(prozess.readAllStandardError());
+    return lauf;
+}
+
+TEST(BefehlszeileProgramm, OhneBildschirm) {
+    const struct {
+        QStringList argumente;
+        int ausgang;
+        QString aus;    // exact
+        QString fehler; // the start of stderr
+    } faelle[] = {
+        {{"--convert", "#FF8000", "--format", "rgb"}, 0, "RGB(255, 128, 0)\n", ""},
+        {{"--convert", "255"}, 0, "FF0000\n", ""},
+        {{"--version"}, 0, "", ""},
+        {{"--bunt"}, 2, "", "Tintora: Unbekannte Option 'bunt'.\nMehr dazu: Tintora --help\n"},
+        {{"--convert", QString(100000, u'7')},
+         2,
+         "",
+         "Tintora: Keine lesbare Farbe: '" + QString(40, u'7') + "…'."},
+        {{"--pick"},
+         3,
+         "",
+         "Tintora: Hier lässt sich keine Farbe vom Bildschirm aufnehmen: Es ist kein Bildschirm"},
+        {{"--pick", "--copy", "--format", "rgb"}, 3, "", "Tintora: Hier lässt sich keine Farbe"},
+    };
+    for (const auto& f : faelle) {
+        const std::string was = f.argumente.join(' ').left(60).toStdString();
+        const ProgrammLauf lauf = programmStarten(f.argumente);
+        EXPECT_EQ(lauf.ausgang, f.ausgang) << was << "\n" << lauf.fehler.toStdString();
+        if (f.argumente.constFirst() == QStringLiteral("--version")) {
+            EXPECT_TRUE(lauf.aus.startsWith(QStringLiteral("Tintora "))) << lauf.aus.toStdString();
+        } else {
+            EXPECT_EQ(lauf.aus, f.aus) << was;
+        }
+        EXPECT_EQ(lauf.fehler.left(f.fehler.size()), f.fehler) << was << ": " << lauf.fehler.toStdString();
+        if (f.fehler.isEmpty()) {
+            EXPECT_EQ(lauf.fehler, QString()) << was;
+        }
+        EXPECT_LT(lauf.fehler.size(), 400) << was;
+    }
+
+    const ProgrammLauf hilfe = programmStarten({QStringLiteral("--help")});
+    EXPECT_EQ(hilfe.ausgang, 0);
+    EXPECT_EQ(hilfe.fehler, QString());
+    EXPECT_TRUE(hilfe.aus.startsWith(QStringLiteral("Aufruf: Tintora [Optionen]\n")))
+        << hilfe.aus.toStdString();
+    EXPECT_TRUE(hilfe.aus.contains(QStringLiteral("\nOptionen:\n")));
+    EXPECT_TRUE(hilfe.aus.contains(QStringLiteral("Rückgabewerte:")));
+}
+
+} // namespace
+} // namespace tintora
