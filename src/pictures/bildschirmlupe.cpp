@@ -34,6 +34,44 @@ void bildschirmRuhigWerden() {
 
 } // namespace
 
+// On X11 the pointer's place is asked of the X server, in physical pixels: Qt hands its mouse events on in
+// whole logical pixels, which at 200 % would leave every second pixel out of reach.
+class NativeMaus {
+public:
+    NativeMaus(xcb_connection_t* verbindung, std::vector<xcb_window_t> fenster)
+        : verbindung_(verbindung), fenster_(std::move(fenster)),
+          wurzel_(xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root) {}
+
+    // Where the X server has put each window, which covers its screen: the screen's top left.
+    void vermessen(std::vector<Schirmbild>& bilder) const {
+        for (std::size_t i = 0; i < fenster_.size() && i < bilder.size(); ++i) {
+            auto* ort = xcb_translate_coordinates_reply(
+                verbindung_, xcb_translate_coordinates(verbindung_, fenster_[i], wurzel_, 0, 0), nullptr);
+            if (ort) {
+                bilder[i].lage.nativX = ort->dst_x;
+                bilder[i].lage.nativY = ort->dst_y;
+                std::free(ort);
+            }
+        }
+    }
+
+    // The pointer's place now, in the X server's coordinates.
+    std::optional<QPoint> zeiger() const {
+        auto* antwort =
+            xcb_query_pointer_reply(verbindung_, xcb_query_pointer(verbindung_, wurzel_), nullptr);
+        if (!antwort)
+            return std::nullopt;
+        const QPoint ort(antwort->root_x, antwort->root_y);
+        std::free(antwort);
+        return ort;
+    }
+
+private:
+    xcb_connection_t* verbindung_;
+    std::vector<xcb_window_t> fenster_;
+    xcb_window_t wurzel_;
+};
+
 std::vector<Schirmbild> schirmeAufnehmen() {
     bildschirmRuhigWerden();
     std::vector<Schirmbild> bilder;
@@ -80,6 +118,16 @@ void Bildschirmlupe::zeigen() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     if (fenster_.empty())
         return;
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (xcb_connection_t* verbindung = x11->connection()) {
+            std::vector<xcb_window_t> ids;
+            for (const auto& f : fenster_)
+                ids.push_back(static_cast<xcb_window_t>(f->winId()));
+            nativeMaus_ = std::make_unique<NativeMaus>(verbindung, std::move(ids));
+            nativeMaus_->vermessen(bilder_);
+            zeigerBewegt(QCursor::pos());
+        }
+    }
     Lupenfenster* haupt = fenster_[static_cast<std::size_t>(schirm_)].get();
     haupt->activateWindow();
     haupt->setFocus(Qt::OtherFocusReason);
@@ -107,6 +155,30 @@ void Bildschirmlupe::zeigerBei(QPointF global) {
     const int alt = schirm_;
     schirm_ = *neu;
     punkt_ = physischerPunkt(bilder_[static_cast<std::size_t>(schirm_)].lage, global.x(), global.y());
+    neuZeichnen(alt);
+}
+
+void Bildschirmlupe::zeigerBewegt(QPointF global) {
+    if (nativeMaus_) {
+        if (const std::optional<QPoint> ort = nativeMaus_->zeiger()) {
+            nativBei(ort->x(), ort->y());
+            return;
+        }
+    }
+    zeigerBei(global);
+}
+
+void Bildschirmlupe::nativBei(int x, int y) {
+    std::vector<Bildschirmlage> lagen;
+    lagen.reserve(bilder_.size());
+    for (const Schirmbild& b : bilder_)
+        lagen.push_back(b.lage);
+    const std::optional<int> neu = bildschirmBeiNativ(lagen, x, y);
+    if (!neu)
+        return;
+    const int alt = schirm_;
+    schirm_ = *neu;
+    punkt_ = nativerPunkt(bilder_[static_cast<std::size_t>(schirm_)].lage, x, y);
     neuZeichnen(alt);
 }
 

@@ -21,6 +21,7 @@ class QEventLoop;
 namespace tintora {
 
 class Lupenfenster;
+class NativeMaus;
 
 // The frozen picture of one screen.
 struct Schirmbild {
@@ -44,7 +45,11 @@ public:
     std::optional<Anteile> warten();
 
     // --- the loupe's state and moves, also for tests and the benchmark ---
-    void zeigerBei(QPointF global); // the pointer moved (global logical position)
+    // The pointer moved: on X11 its place is asked of the X server to the physical pixel, elsewhere the
+    // event's global logical position is taken.
+    void zeigerBewegt(QPointF global);
+    void zeigerBei(QPointF global); // the pointer stands at a global logical position
+    void nativBei(int x, int y);    // the same in the X server's physical coordinates
     void schrittMachen(int dx, int dy);
     void rad(int achtelGrad); // the wheel's angle; 120 is one notch
     void nehmen();
@@ -62,6 +67,7 @@ private:
 
     std::vector<Schirmbild> bilder_;
     std::vector<std::unique_ptr<Lupenfenster>> fenster_;
+    std::unique_ptr<NativeMaus> nativeMaus_;
     int schirm_ = 0;
     Pixelpunkt punkt_;
     int vergroesserung_ = StandardVergroesserung;

@@ -1,6 +1,7 @@
 #include "pictures/bildschirmpunkt.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace tintora {
@@ -42,6 +43,24 @@ std::optional<int> bildschirmBei(const std::vector<Bildschirmlage>& schirme, dou
 Pixelpunkt physischerPunkt(const Bildschirmlage& schirm, double x, double y) {
     return {aufPixel(x - schirm.logisch.x, schirm.verhaeltnisX(), schirm.physBreite),
             aufPixel(y - schirm.logisch.y, schirm.verhaeltnisY(), schirm.physHoehe)};
+}
+
+std::optional<int> bildschirmBeiNativ(const std::vector<Bildschirmlage>& schirme, int x, int y) {
+    for (std::size_t i = 0; i < schirme.size(); ++i) {
+        const Bildschirmlage& s = schirme[i];
+        const long long dx = static_cast<long long>(x) - s.nativX;
+        const long long dy = static_cast<long long>(y) - s.nativY;
+        if (dx >= 0 && dx < s.physBreite && dy >= 0 && dy < s.physHoehe)
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+Pixelpunkt nativerPunkt(const Bildschirmlage& schirm, int x, int y) {
+    return schritt(
+        schirm, {0, 0},
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(x) - schirm.nativX, INT_MIN, INT_MAX)),
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(y) - schirm.nativY, INT_MIN, INT_MAX)));
 }
 
 Logpunkt pixelmitte(const Bildschirmlage& schirm, Pixelpunkt p) {

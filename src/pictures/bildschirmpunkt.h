@@ -33,11 +33,14 @@ struct Pixelflaeche {
     friend bool operator==(const Pixelflaeche&, const Pixelflaeche&) = default;
 };
 
-// One screen: its logical place on the desktop and the size of its picture in physical pixels.
+// One screen: its logical place on the desktop, the size of its picture in physical pixels and, where the
+// window system reports it, the place of its top left in the window system's own (physical) coordinates.
 struct Bildschirmlage {
     Flaeche logisch;
     int physBreite = 0;
     int physHoehe = 0;
+    int nativX = 0;
+    int nativY = 0;
 
     double verhaeltnisX() const;
     double verhaeltnisY() const;
@@ -51,6 +54,12 @@ std::optional<int> bildschirmBei(const std::vector<Bildschirmlage>& schirme, dou
 // edge within rounding error counts as that pixel (logical 67.3333... at 1.5 is pixel 101); positions beside
 // the screen are held at its edge.
 Pixelpunkt physischerPunkt(const Bildschirmlage& schirm, double x, double y);
+
+// The same for a position in the window system's own coordinates, which are physical pixels already (the X
+// server's pointer position): the screen that holds it, and its pixel there, held at the screen's edge.
+// Qt hands its mouse events on in whole logical pixels, so at 200 % only these reach every pixel.
+std::optional<int> bildschirmBeiNativ(const std::vector<Bildschirmlage>& schirme, int x, int y);
+Pixelpunkt nativerPunkt(const Bildschirmlage& schirm, int x, int y);
 
 // The logical position of the middle of a physical pixel, relative to the screen's top left.
 struct Logpunkt {

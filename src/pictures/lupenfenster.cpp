@@ -153,13 +153,13 @@ void Lupenfenster::paintEvent(QPaintEvent* e) {
 }
 
 void Lupenfenster::mouseMoveEvent(QMouseEvent* e) {
-    lupe_.zeigerBei(e->globalPosition());
+    lupe_.zeigerBewegt(e->globalPosition());
 }
 
 void Lupenfenster::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return;
-    lupe_.zeigerBei(e->globalPosition());
+    lupe_.zeigerBewegt(e->globalPosition());
     lupe_.nehmen();
 }
 

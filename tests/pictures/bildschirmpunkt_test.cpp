@@ -73,6 +73,23 @@ TEST(Bildschirmpunkt, DerSchirmUnterDemZeiger) {
     EXPECT_EQ(physischerPunkt(schirme[1], 1920.5, 100.5), (Pixelpunkt{1, 1}));
 }
 
+// The X server's pointer position is physical already: with the screens' native places every pixel of
+// either screen is named, whatever the scale.
+TEST(Bildschirmpunkt, NativePositionen) {
+    std::vector<Bildschirmlage> schirme = {schirm(0, 0, 1920, 1080, 1.0), schirm(1920, 0, 3840, 2160, 2.0)};
+    schirme[1].nativX = 1920;
+    EXPECT_EQ(bildschirmBeiNativ(schirme, 0, 0), 0);
+    EXPECT_EQ(bildschirmBeiNativ(schirme, 1919, 1079), 0);
+    EXPECT_EQ(bildschirmBeiNativ(schirme, 1920, 1080), 1);
+    EXPECT_EQ(bildschirmBeiNativ(schirme, 5759, 2159), 1);
+    EXPECT_EQ(bildschirmBeiNativ(schirme, 5760, 0), std::nullopt);
+    EXPECT_EQ(bildschirmBeiNativ(schirme, -1, 0), std::nullopt);
+    EXPECT_EQ(nativerPunkt(schirme[1], 1921, 3), (Pixelpunkt{1, 3}));
+    EXPECT_EQ(nativerPunkt(schirme[1], 1000, 9999), (Pixelpunkt{0, 2159}));
+    EXPECT_EQ(nativerPunkt(schirme[1], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+              (Pixelpunkt{0, 2159}));
+}
+
 TEST(Bildschirmpunkt, PfeilschritteBleibenImBild) {
     const Bildschirmlage s = schirm(0, 0, 100, 50, 1.5);
     const struct {
