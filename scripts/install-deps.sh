@@ -16,6 +16,7 @@ PAKETE=(
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
+    dbus-daemon        # dbus-run-session: a private session bus for the portal tests
     xvfb               # a virtual display for scripts/run.sh and bench/start_messen.sh
     libxcb1-dev        # the X client of bench/start_messen.sh that waits for the mapped window
     xauth              # used by xvfb-run
