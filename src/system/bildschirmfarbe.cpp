@@ -1,8 +1,12 @@
 #include "system/bildschirmfarbe.h"
 
 #include "pictures/bildschirmlupe.h"
+#include "system/portal_farbwahl.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
 
 namespace tintora {
 
@@ -14,13 +18,13 @@ Bildschirmaufnahme farbeAufnehmen(const Aufnahmewege& wege) {
         const Bildschirmaufnahme portal = wege.portalWaehlen();
         if (portal.ergebnis != Bildschirmaufnahme::Ergebnis::Unmoeglich)
             return portal;
-        portalGrund = QStringLiteral("die Farbauswahl des Desktops ist gescheitert (%1)").arg(portal.grund);
+        portalGrund = portal.grund;
     }
     if (const std::optional<QString> fenstersystem = wege.lupeHindernis()) {
         return Bildschirmaufnahme::unmoeglich(
             QStringLiteral(
-                "Die Farbe kann nicht vom Bildschirm aufgenommen werden: %1. Die eigene Bildschirmlupe "
-                "des Programms gibt es nur unter X11, diese Sitzung läuft mit „%2“.")
+                "Die Farbe kann nicht vom Bildschirm aufgenommen werden, weil %1. Die eigene "
+                "Bildschirmlupe des Programms gibt es nur unter X11, diese Sitzung läuft mit „%2“.")
                 .arg(portalGrund, *fenstersystem));
     }
     return wege.lupe();
@@ -43,13 +47,29 @@ Bildschirmaufnahme lupeAufnehmen() {
 
 } // namespace
 
-Aufnahmewege echteAufnahmewege(QWidget* /*fenster*/) {
+Aufnahmewege echteAufnahmewege(QWidget* fenster) {
     Aufnahmewege wege;
-    wege.portalHindernis = [] {
-        return std::optional<QString>(QStringLiteral("kein Desktop-Portal mit Farbauswahl vorhanden"));
+    auto portal = std::make_shared<PortalFarbwahl>();
+    wege.portalHindernis = [portal]() -> std::optional<QString> {
+        const PortalPruefung pruefung = portal->pruefen();
+        if (pruefung.nutzbar)
+            return std::nullopt;
+        return pruefung.grund;
     };
-    wege.portalWaehlen = [] {
-        return Bildschirmaufnahme::abgebrochen();
+    wege.portalWaehlen = [portal, fenster = QPointer<QWidget>(fenster)] {
+        const unsigned long long id =
+            fenster ? static_cast<unsigned long long>(fenster->window()->winId()) : 0;
+        const PortalErgebnis e =
+            portal->farbeWaehlen(portalElternfenster(QGuiApplication::platformName(), id));
+        switch (e.art) {
+        case PortalErgebnis::Art::Farbe:
+            return Bildschirmaufnahme::farbe(e.rot, e.gruen, e.blau);
+        case PortalErgebnis::Art::Abgebrochen:
+            return Bildschirmaufnahme::abgebrochen();
+        case PortalErgebnis::Art::Fehler:
+            break;
+        }
+        return Bildschirmaufnahme::unmoeglich(e.grund);
     };
     wege.lupeHindernis = []() -> std::optional<QString> {
         const QString name = QGuiApplication::platformName();

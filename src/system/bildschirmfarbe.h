@@ -14,10 +14,10 @@ namespace tintora {
 
 // The ways of picking, each replaceable in tests.
 struct Aufnahmewege {
-    // Why the portal cannot be used (a clause such as "kein Desktop-Portal auf dem Sitzungsbus"); nothing
-    // when it can.
+    // Why the portal cannot be used, as a clause for "..., weil <grund>." ("kein Desktop-Portal auf dem
+    // Sitzungsbus läuft"); nothing when it can.
     std::function<std::optional<QString>()> portalHindernis;
-    // The portal's pick: Farbe, Abgebrochen, or Unmoeglich with the reason it failed.
+    // The portal's pick: Farbe, Abgebrochen, or Unmoeglich with the reason it failed (a clause as above).
     std::function<Bildschirmaufnahme()> portalWaehlen;
     // The name of the window system when the loupe cannot work there ("wayland", "offscreen"); nothing on
     // X11.

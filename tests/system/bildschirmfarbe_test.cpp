@@ -31,7 +31,7 @@ struct Skript {
     }
 };
 
-const QString KeinPortal = QStringLiteral("kein Desktop-Portal auf dem Sitzungsbus");
+const QString KeinPortal = QStringLiteral("kein Desktop-Portal auf dem Sitzungsbus läuft");
 
 TEST(Bildschirmfarbe, PortalZuerst) {
     Skript s{std::nullopt, Bildschirmaufnahme::farbe(51, 102, 153), std::nullopt,
@@ -67,18 +67,20 @@ TEST(Bildschirmfarbe, WederPortalNochX11NenntBeideGruende) {
     const Bildschirmaufnahme a = farbeAufnehmen(ohne.wege());
     EXPECT_EQ(a.ergebnis, Ergebnis::Unmoeglich);
     EXPECT_EQ(a.grund,
-              "Die Farbe kann nicht vom Bildschirm aufgenommen werden: kein Desktop-Portal auf dem "
-              "Sitzungsbus. Die eigene Bildschirmlupe des Programms gibt es nur unter X11, diese Sitzung "
-              "läuft mit „wayland“.");
+              "Die Farbe kann nicht vom Bildschirm aufgenommen werden, weil kein Desktop-Portal auf dem "
+              "Sitzungsbus läuft. Die eigene Bildschirmlupe des Programms gibt es nur unter X11, diese "
+              "Sitzung läuft mit „wayland“.");
     EXPECT_EQ(ohne.lupenAufrufe, 0);
 
-    Skript gescheitert{std::nullopt,
-                       Bildschirmaufnahme::unmoeglich(QStringLiteral("Antwort 2")),
-                       QStringLiteral("wayland"),
-                       {}};
+    Skript gescheitert{
+        std::nullopt,
+        Bildschirmaufnahme::unmoeglich(QStringLiteral("die Farbwahl des Desktop-Portals gescheitert ist")),
+        QStringLiteral("wayland"),
+        {}};
     const Bildschirmaufnahme b = farbeAufnehmen(gescheitert.wege());
     EXPECT_EQ(b.ergebnis, Ergebnis::Unmoeglich);
-    EXPECT_TRUE(b.grund.contains(QStringLiteral("die Farbauswahl des Desktops ist gescheitert (Antwort 2)")))
+    EXPECT_TRUE(b.grund.startsWith(QStringLiteral("Die Farbe kann nicht vom Bildschirm aufgenommen werden, "
+                                                  "weil die Farbwahl des Desktop-Portals gescheitert ist. ")))
         << b.grund.toStdString();
 }
 
