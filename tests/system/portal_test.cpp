@@ -1,6 +1,7 @@
 // The portal's colour picker, against a scripted portal on a private session bus (see portal_attrappe.h). The
 // program runs under dbus-run-session with a bus that can start no real portal (portal_bus.conf).
 #include "portal_attrappe.h"
+#include "system/bildschirmfarbe.h"
 #include "system/portal_farbwahl.h"
 
 #include <QCoreApplication>
@@ -276,6 +277,50 @@ TEST_F(PortalTest, EineZweiteWahlWaehrendDerErstenWirdAbgelehnt) {
 
 // --- The parent window
 // ----------------------------------------------------------------------------------------
+
+// The program's own way to a screen colour, as the menu and the command line take it: the portal first;
+// without a usable one (here also without X11 for the loupe) a sentence that names the portal's reason.
+TEST_F(PortalTest, BildschirmfarbeGehtZuerstZumPortal) {
+    using Ergebnis = Bildschirmaufnahme::Ergebnis;
+    struct Fall {
+        const char* name;
+        Lage lage;
+        QVariant version;
+        uint code;
+        Ergebnis ergebnis;
+        QString grundTeil;
+    };
+    const Fall faelle[] = {
+        {"Farbe", Lage::MitPortal, QVariant(2u), 0, Ergebnis::Farbe, {}},
+        {"Abbruch", Lage::MitPortal, QVariant(2u), 1, Ergebnis::Abgebrochen, {}},
+        {"alte Version", Lage::MitPortal, QVariant(1u), 0, Ergebnis::Unmoeglich,
+         QStringLiteral("weil das Desktop-Portal nur Version 1 der Bildschirmfoto-Schnittstelle anbietet")},
+        {"kein Portal", Lage::OhnePortal, QVariant(2u), 0, Ergebnis::Unmoeglich,
+         QStringLiteral("weil ") + KeinPortal},
+        {"Antwort 2", Lage::MitPortal, QVariant(2u), 2, Ergebnis::Unmoeglich,
+         QStringLiteral("weil die Farbwahl des Desktop-Portals gescheitert ist")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        PortalSkript skript;
+        skript.version = fall.version;
+        skript.code = fall.code;
+        skript.ergebnisse = mitFarbe(dddFarbe(0.2, 0.4, 0.6));
+        einrichten(fall.lage, skript);
+        const Bildschirmaufnahme a = bildschirmFarbeAufnehmen(nullptr);
+        EXPECT_EQ(a.ergebnis, fall.ergebnis);
+        if (fall.ergebnis == Ergebnis::Farbe) {
+            EXPECT_EQ(std::make_tuple(a.rot, a.gruen, a.blau), std::make_tuple(51, 102, 153));
+        }
+        EXPECT_TRUE(a.grund.contains(fall.grundTeil)) << a.grund.toStdString();
+        if (fall.ergebnis == Ergebnis::Unmoeglich) {
+            EXPECT_TRUE(a.grund.startsWith(
+                QStringLiteral("Die Farbe kann nicht vom Bildschirm aufgenommen werden, ")))
+                << a.grund.toStdString();
+        }
+        attrappe_.reset();
+    }
+}
 
 TEST(PortalElternfenster, NurEinX11FensterWirdBenannt) {
     struct Fall {
