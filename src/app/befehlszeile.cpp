@@ -232,9 +232,8 @@ int befehlszeileAusfuehren(const QStringList& argumente, QTextStream& aus, QText
     if (!grund.isEmpty() && !grund.endsWith(u'.') && !grund.endsWith(u'!'))
         grund += u'.';
     fehlerMelden(fehler,
-                 grund.isEmpty()
-                     ? QStringLiteral("Hier lässt sich keine Farbe vom Bildschirm aufnehmen.")
-                     : QStringLiteral("Hier lässt sich keine Farbe vom Bildschirm aufnehmen: %1").arg(grund),
+                 grund.isEmpty() ? QStringLiteral("Hier lässt sich keine Farbe vom Bildschirm aufnehmen.")
+                                 : grund, // a whole sentence that says why
                  true);
     return ausgang::KeineAufnahme;
 }

@@ -62,9 +62,9 @@ int befehlszeileStarten(int& argc, char* argv[], const QStringList& argumente, b
     QTextStream fehler(stderr);
     const auto farbeAufnehmen = [bildschirm] {
         if (!bildschirm)
-            return tintora::Bildschirmaufnahme::unmoeglich(
-                QStringLiteral("Es ist kein Bildschirm angegeben (weder DISPLAY noch WAYLAND_DISPLAY noch "
-                               "QT_QPA_PLATFORM ist gesetzt)."));
+            return tintora::Bildschirmaufnahme::unmoeglich(QStringLiteral(
+                "Die Farbe kann nicht vom Bildschirm aufgenommen werden, weil kein Bildschirm "
+                "angegeben ist (weder DISPLAY noch WAYLAND_DISPLAY noch QT_QPA_PLATFORM ist gesetzt)."));
         return tintora::bildschirmFarbeAufnehmen(nullptr);
     };
     const auto kopieren = [](const QString& text) {

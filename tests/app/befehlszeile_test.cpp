@@ -159,8 +159,7 @@ TEST_F(Befehlszeile, AufnehmenMitDenDreiAusgaengenDerPipette) {
          3,
          "",
          "",
-         "Tintora: Hier lässt sich keine Farbe vom Bildschirm aufnehmen: Weder das Portal noch X11 sind "
-         "erreichbar.\n",
+         "Tintora: Weder das Portal noch X11 sind erreichbar.\n",
          true},
         {"impossible, reason without a full stop",
          {"--pick"},
@@ -168,7 +167,7 @@ TEST_F(Befehlszeile, AufnehmenMitDenDreiAusgaengenDerPipette) {
          3,
          "",
          "",
-         "aufnehmen: kein Bildschirm.\n",
+         "Tintora: kein Bildschirm.\n",
          true},
         {"impossible, no reason",
          {"--pick"},
@@ -184,7 +183,7 @@ TEST_F(Befehlszeile, AufnehmenMitDenDreiAusgaengenDerPipette) {
          3,
          "",
          "",
-         "aufnehmen: a?[31mb?c.\n",
+         "Tintora: a?[31mb?c.\n",
          true},
     };
     for (const auto& f : faelle) {
@@ -443,8 +442,12 @@ TEST(BefehlszeileProgramm, OhneBildschirm) {
         {{"--pick"},
          3,
          "",
-         "Tintora: Hier lässt sich keine Farbe vom Bildschirm aufnehmen: Es ist kein Bildschirm"},
-        {{"--pick", "--copy", "--format", "rgb"}, 3, "", "Tintora: Hier lässt sich keine Farbe"},
+         "Tintora: Die Farbe kann nicht vom Bildschirm aufgenommen werden, weil kein Bildschirm angegeben "
+         "ist"},
+        {{"--pick", "--copy", "--format", "rgb"},
+         3,
+         "",
+         "Tintora: Die Farbe kann nicht vom Bildschirm aufgenommen"},
     };
     for (const auto& f : faelle) {
         const std::string was = f.argumente.join(' ').left(60).toStdString();
