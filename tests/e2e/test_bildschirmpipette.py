@@ -128,15 +128,17 @@ class PipetteAufDerKommandozeile(TintoraFall):
         code, aus, fehler = self.picken([("mousemove", str(x), str(y)), ("click", "1")])
         self.assertEqual((code, aus), (0, hex_code(tafelfarbe(x, y)) + "\n"), fehler)
 
-    def test_jedes_physische_pixel_bei_massstab_2(self):
-        # At 200 % a logical pixel covers four physical ones; the odd ones must be reachable too, with the
-        # pointer and with the arrow keys.
+    def test_jedes_physische_pixel_bei_200_und_150_prozent(self):
+        # At 200 % a logical pixel covers four physical ones, at 150 % two and a quarter; every physical pixel
+        # must be reachable, with the pointer and with the arrow keys.
         x, y = TAFEL[0] + 101, TAFEL[1] + 63
-        code, aus, fehler = self.picken([("mousemove", str(x), str(y)), ("click", "1")], massstab=2)
-        self.assertEqual((code, aus), (0, hex_code(tafelfarbe(x, y)) + "\n"), fehler)
-        code, aus, fehler = self.picken([("mousemove", str(x), str(y)), ("key", "Right", "shift+Down", "Return")],
-                                        massstab=2)
-        self.assertEqual((code, aus), (0, hex_code(tafelfarbe(x + 1, y + 10)) + "\n"), fehler)
+        for massstab in (2, 1.5):
+            with self.subTest(massstab=massstab):
+                code, aus, fehler = self.picken([("mousemove", str(x), str(y)), ("click", "1")], massstab=massstab)
+                self.assertEqual((code, aus), (0, hex_code(tafelfarbe(x, y)) + "\n"), fehler)
+                code, aus, fehler = self.picken(
+                    [("mousemove", str(x), str(y)), ("key", "Right", "shift+Down", "Return")], massstab=massstab)
+                self.assertEqual((code, aus), (0, hex_code(tafelfarbe(x + 1, y + 10)) + "\n"), fehler)
 
     def test_esc_bricht_ab(self):
         code, aus, _ = self.picken([("mousemove", "700", "200"), ("key", "Escape")])
