@@ -26,8 +26,7 @@ bool aufX11(benchmark::State& state) {
 }
 
 // Handles events until `fertig` holds (at most two seconds).
-template <typename Bedingung>
-void bis(Bedingung fertig) {
+template <typename Bedingung> void bis(Bedingung fertig) {
     QElapsedTimer uhr;
     uhr.start();
     while (!fertig() && uhr.elapsed() < 2000)

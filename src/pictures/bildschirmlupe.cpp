@@ -90,6 +90,7 @@ std::vector<Schirmbild> schirmeAufnehmen() {
 }
 
 Bildschirmlupe::Bildschirmlupe(std::vector<Schirmbild> bilder) : bilder_(std::move(bilder)) {
+    lagenLesen();
     for (std::size_t i = 0; i < bilder_.size(); ++i)
         fenster_.push_back(std::make_unique<Lupenfenster>(*this, static_cast<int>(i)));
     const QPoint zeiger = QCursor::pos();
@@ -125,6 +126,7 @@ void Bildschirmlupe::zeigen() {
                 ids.push_back(static_cast<xcb_window_t>(f->winId()));
             nativeMaus_ = std::make_unique<NativeMaus>(verbindung, std::move(ids));
             nativeMaus_->vermessen(bilder_);
+            lagenLesen();
             zeigerBewegt(QCursor::pos());
         }
     }
@@ -145,17 +147,9 @@ std::optional<Anteile> Bildschirmlupe::warten() {
 }
 
 void Bildschirmlupe::zeigerBei(QPointF global) {
-    std::vector<Bildschirmlage> lagen;
-    lagen.reserve(bilder_.size());
-    for (const Schirmbild& b : bilder_)
-        lagen.push_back(b.lage);
-    const std::optional<int> neu = bildschirmBei(lagen, global.x(), global.y());
-    if (!neu)
-        return; // between screens: the loupe stays where it was
-    const int alt = schirm_;
-    schirm_ = *neu;
-    punkt_ = physischerPunkt(bilder_[static_cast<std::size_t>(schirm_)].lage, global.x(), global.y());
-    neuZeichnen(alt);
+    if (const std::optional<int> neu = bildschirmBei(lagen_, global.x(), global.y()))
+        stellen(*neu, physischerPunkt(lagen_[static_cast<std::size_t>(*neu)], global.x(), global.y()));
+    // between screens the loupe stays where it was
 }
 
 void Bildschirmlupe::zeigerBewegt(QPointF global) {
@@ -169,17 +163,21 @@ void Bildschirmlupe::zeigerBewegt(QPointF global) {
 }
 
 void Bildschirmlupe::nativBei(int x, int y) {
-    std::vector<Bildschirmlage> lagen;
-    lagen.reserve(bilder_.size());
-    for (const Schirmbild& b : bilder_)
-        lagen.push_back(b.lage);
-    const std::optional<int> neu = bildschirmBeiNativ(lagen, x, y);
-    if (!neu)
-        return;
+    if (const std::optional<int> neu = bildschirmBeiNativ(lagen_, x, y))
+        stellen(*neu, nativerPunkt(lagen_[static_cast<std::size_t>(*neu)], x, y));
+}
+
+void Bildschirmlupe::stellen(int schirm, Pixelpunkt punkt) {
     const int alt = schirm_;
-    schirm_ = *neu;
-    punkt_ = nativerPunkt(bilder_[static_cast<std::size_t>(schirm_)].lage, x, y);
+    schirm_ = schirm;
+    punkt_ = punkt;
     neuZeichnen(alt);
+}
+
+void Bildschirmlupe::lagenLesen() {
+    lagen_.clear();
+    for (const Schirmbild& b : bilder_)
+        lagen_.push_back(b.lage);
 }
 
 void Bildschirmlupe::schrittMachen(int dx, int dy) {

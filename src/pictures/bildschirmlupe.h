@@ -62,10 +62,13 @@ public:
 
 private:
     friend class Lupenfenster;
+    void stellen(int schirm, Pixelpunkt punkt);
+    void lagenLesen();
     void neuZeichnen(int alterSchirm);
     void ende(std::optional<Anteile> ergebnis);
 
     std::vector<Schirmbild> bilder_;
+    std::vector<Bildschirmlage> lagen_; // the screens' places, as the arithmetic takes them
     std::vector<std::unique_ptr<Lupenfenster>> fenster_;
     std::unique_ptr<NativeMaus> nativeMaus_;
     int schirm_ = 0;

@@ -17,12 +17,8 @@ struct Bildschirmaufnahme {
     int blau = 0;
     QString grund; // a German sentence, for Unmoeglich
 
-    static Bildschirmaufnahme farbe(int r, int g, int b) {
-        return {Ergebnis::Farbe, r, g, b, {}};
-    }
-    static Bildschirmaufnahme abgebrochen() {
-        return {Ergebnis::Abgebrochen, 0, 0, 0, {}};
-    }
+    static Bildschirmaufnahme farbe(int r, int g, int b) { return {Ergebnis::Farbe, r, g, b, {}}; }
+    static Bildschirmaufnahme abgebrochen() { return {Ergebnis::Abgebrochen, 0, 0, 0, {}}; }
     static Bildschirmaufnahme unmoeglich(const QString& grund) {
         return {Ergebnis::Unmoeglich, 0, 0, 0, grund};
     }
