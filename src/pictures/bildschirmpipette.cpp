@@ -7,6 +7,7 @@
 #include "window/form1_steuerelemente.h"
 
 #include <QAction>
+#include <QScopeGuard>
 
 namespace tintora {
 
@@ -16,7 +17,13 @@ Bildschirmpipette::Bildschirmpipette(Form1Steuerelemente& s, Platform& platform,
 }
 
 void Bildschirmpipette::mnuBildschirmfarbe_Click() {
-    const Bildschirmaufnahme aufnahme = platform_.farbeVomBildschirm(&fenster_);
+    if (laeuft_)
+        return;
+    laeuft_ = true;
+    const Bildschirmaufnahme aufnahme = [this] {
+        const QScopeGuard ende([this] { laeuft_ = false; });
+        return platform_.farbeVomBildschirm(&fenster_);
+    }();
     switch (aufnahme.ergebnis) {
     case Bildschirmaufnahme::Ergebnis::Farbe:
         // Emptied first, so that the colour the field already shows is taken again as well.

@@ -22,6 +22,7 @@ private:
     Form1Steuerelemente& s_;
     Platform& platform_;
     QWidget& fenster_;
+    bool laeuft_ = false; // a pick waits: the shortcut pressed again meanwhile starts no second one
 };
 
 } // namespace tintora

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <stdexcept>
 
 namespace tintora::test {
 namespace {
@@ -71,6 +72,31 @@ TEST_F(Bildschirmpipette, OhneWegZumAufnehmenSagtEineMeldungWarum) {
     EXPECT_EQ(platform.meldungen[0].knoepfe, Platform::Knoepfe::Ok);
     EXPECT_EQ(platform.meldungen[0].symbol, Platform::Symbol::Information);
     EXPECT_EQ(s->Text8->text(), "255");
+}
+
+// While a pick waits (its event loop runs), the shortcut pressed again starts no second pick; after a pick
+// that failed with an exception the entry works again.
+TEST_F(Bildschirmpipette, KeineZweiteAufnahmeWaehrendEineWartet) {
+    platform.beiBildschirmaufnahme = [this] {
+        platform.beiBildschirmaufnahme = nullptr;
+        s->mnuBildschirmfarbe->trigger();
+    };
+    platform.bildschirmAntworten.push_back(Bildschirmaufnahme::farbe(1, 2, 3));
+    s->mnuBildschirmfarbe->trigger();
+    EXPECT_EQ(platform.bildschirmAufnahmen, 1);
+    EXPECT_EQ(s->Text8->text(), "197121");
+
+    platform.beiBildschirmaufnahme = [] {
+        throw std::runtime_error("Fehler beim Aufnehmen");
+    };
+    s->mnuBildschirmfarbe->trigger();
+    EXPECT_EQ(platform.bildschirmAufnahmen, 2);
+    EXPECT_EQ(s->Text8->text(), "197121");
+    platform.beiBildschirmaufnahme = nullptr;
+    platform.bildschirmAntworten.push_back(Bildschirmaufnahme::farbe(3, 2, 1));
+    s->mnuBildschirmfarbe->trigger();
+    EXPECT_EQ(platform.bildschirmAufnahmen, 3);
+    EXPECT_EQ(s->Text8->text(), "66051");
 }
 
 TEST_F(Bildschirmpipette, TastenkuerzelImFenster) {

@@ -124,6 +124,8 @@ QString FakePlatform::programmDatei() {
 
 Bildschirmaufnahme FakePlatform::farbeVomBildschirm(QWidget*) {
     ++bildschirmAufnahmen;
+    if (beiBildschirmaufnahme)
+        beiBildschirmaufnahme();
     if (bildschirmAntworten.empty())
         return Bildschirmaufnahme::abgebrochen();
     Bildschirmaufnahme antwort = bildschirmAntworten.front();

@@ -27,6 +27,7 @@ public:
     std::optional<QString> programmPfad; // the program file; by default "Tintora" in `ordner`
     std::function<void()> beiBaumsuche;  // called as imBaumSuchen begins (may throw)
     std::deque<Bildschirmaufnahme> bildschirmAntworten; // default: cancelled
+    std::function<void()> beiBildschirmaufnahme;        // called while farbeVomBildschirm waits (may throw)
 
     // --- records ---
     struct Meldung {
