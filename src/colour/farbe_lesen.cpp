@@ -27,19 +27,8 @@ bool ziffer(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The value of a hexadecimal digit in either case, or -1.
-int hexWert(char c) {
-    if (ziffer(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool nurHexziffern(std::string_view t) {
-    return std::all_of(t.begin(), t.end(), [](char c) { return hexWert(c) >= 0; });
+    return std::all_of(t.begin(), t.end(), [](char c) { return hexZiffernwert(c) >= 0; });
 }
 
 // A text of decimal digits only, as a number no larger than `hoechstens`; nothing when it is empty, holds
@@ -61,7 +50,7 @@ std::optional<long> zahlLesen(std::string_view t, long hoechstens) {
 // RRGGBB, six hexadecimal digits.
 Anteile sechsHexziffern(std::string_view t) {
     const auto paar = [&](std::size_t i) {
-        return 16 * hexWert(t[i]) + hexWert(t[i + 1]);
+        return 16 * hexZiffernwert(t[i]) + hexZiffernwert(t[i + 1]);
     };
     return {paar(0), paar(2), paar(4)};
 }
@@ -74,7 +63,7 @@ std::optional<Anteile> mitRaute(std::string_view t) {
     if (t.size() == 6)
         return sechsHexziffern(t);
     if (t.size() == 3)
-        return Anteile{17 * hexWert(t[0]), 17 * hexWert(t[1]), 17 * hexWert(t[2])};
+        return Anteile{17 * hexZiffernwert(t[0]), 17 * hexZiffernwert(t[1]), 17 * hexZiffernwert(t[2])};
     return std::nullopt;
 }
 

@@ -43,22 +43,9 @@ std::vector<std::string_view> ersteZeichen(std::string_view t, std::size_t anzah
     return zeichen;
 }
 
-// The value of a hexadecimal digit in either case, or -1 for any other character.
+// The value of one character (UTF-8) as a hexadecimal digit, or -1.
 int hexZiffer(std::string_view zeichen) {
-    if (zeichen.size() != 1) {
-        return -1;
-    }
-    const char c = zeichen[0];
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+    return zeichen.size() == 1 ? hexZiffernwert(zeichen[0]) : -1;
 }
 
 int anteilBegrenzt(int wert) {
@@ -66,6 +53,16 @@ int anteilBegrenzt(int wert) {
 }
 
 } // namespace
+
+int hexZiffernwert(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 std::uint8_t Farbanteil(Farbzahl zahl, std::int32_t maske) {
     const auto bits = static_cast<std::uint32_t>(aufgeloest(zahl));

@@ -39,6 +39,9 @@ std::string hexCode(int rot, int gruen, int blau);
 // "RGB(255, 128, 0)".
 std::string rgbText(int rot, int gruen, int blau);
 
+// The value of a hexadecimal digit in either case, or -1 for any other character.
+int hexZiffernwert(char c);
+
 // The hexadecimal decoding rule of the hex input: pairs 1-2, 3-4, 5-6; exactly two hex digits give their
 // value, anything else (missing, short, not hex) gives 255. Characters after the sixth are ignored.
 Anteile hexEntschluesseln(std::string_view text);
