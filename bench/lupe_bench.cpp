@@ -33,6 +33,14 @@ template <typename Bedingung> void bis(Bedingung fertig) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
+// Handles events for a moment between two measurements, so that the X server has dealt with the last window.
+void ruhen() {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 class LeeresVollbild : public QWidget {
 public:
     LeeresVollbild() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint) {
@@ -61,7 +69,7 @@ void LupeOeffnen(benchmark::State& state) {
             bis([&] { return fenster.gemalt; });
             leer += ns(Uhr::now() - start);
         }
-        bis([] { return false; }); // let the X server forget the window
+        ruhen();
         start = Uhr::now();
         {
             Bildschirmlupe l(schirmeAufnehmen());
@@ -75,7 +83,7 @@ void LupeOeffnen(benchmark::State& state) {
             lupe += ns(Uhr::now() - start);
             l.abbrechen();
         }
-        bis([] { return false; });
+        ruhen();
     }
     imVerhaeltnis(state, lupe);
     state.counters["x_leeres_vollbild"] = lupe / leer;
