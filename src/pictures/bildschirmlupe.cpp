@@ -135,6 +135,10 @@ void Bildschirmlupe::zeigen() {
     haupt->setFocus(Qt::OtherFocusReason);
     haupt->grabKeyboard();
     haupt->grabMouse();
+    // Named only now that keys and pointer reach the loupe: whatever waits for the window by its title (a
+    // script, an accessibility tool) cannot send keys that the loupe would still miss.
+    for (const auto& f : fenster_)
+        f->setWindowTitle(QStringLiteral("Farbe vom Bildschirm aufnehmen"));
 }
 
 std::optional<Anteile> Bildschirmlupe::warten() {

@@ -77,7 +77,6 @@ Lupenfenster::Lupenfenster(Bildschirmlupe& lupe, int index)
     setMouseTracking(true);
     setCursor(Qt::BlankCursor); // the cross around the chosen pixel shows where the pointer is
     setFocusPolicy(Qt::StrongFocus);
-    setWindowTitle(QStringLiteral("Farbe vom Bildschirm aufnehmen"));
     setAccessibleName(QStringLiteral("Farbe vom Bildschirm aufnehmen"));
     setAccessibleDescription(QStringLiteral("Bildschirmlupe: Pfeiltasten bewegen um ein Bildschirmpixel, mit "
                                             "Umschalt um zehn; Eingabe oder Leertaste nimmt die Farbe auf, "
