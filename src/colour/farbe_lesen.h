@@ -1,6 +1,7 @@
 #pragma once
 // A colour given as text from outside (the command line), read strictly, and a colour written in one of the
 // output formats.
+#include "colour/css_farbe.h"
 #include "colour/farbwerte.h"
 
 #include <optional>
@@ -18,7 +19,11 @@ namespace tintora {
 //    the numbers and the commas;
 //  - digits only: the colour number red + 256 * green + 65536 * blue, 0..16777215 ("65280" is green);
 //  - six hexadecimal digits with at least one letter among them: the hexadecimal code as `hexCode` writes
-//    it, red first ("00FF00" is green; "000255" has no letter and is the colour number 255, red).
+//    it, red first ("00FF00" is green; "000255" has no letter and is the colour number 255, red);
+//  - every CSS Color 4 form that `cssFarbeLesen` (css_farbe.h) reads.
+// When none fits, `fehler` says why in German (the CSS reader's reason, or that the text is no colour).
+Farbleseergebnis farbeLesen(std::string_view text);
+// The colour of farbeLesen, nothing when it has none.
 std::optional<Anteile> farbeStrengLesen(std::string_view text);
 
 // The ways a colour is written out.
