@@ -136,6 +136,12 @@ void Form1::menuesErzeugen() {
                                    QStringLiteral("Farbe vom Bildschirm aufnehmen"));
     s.mnuBildschirmfarbe->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     s.mnuBildschirmfarbe->setShortcutContext(Qt::WindowShortcut);
+    s.mnuKontrast = eintrag(s.mnuExtras, QStringLiteral("mnuKontrast"), QStringLiteral("Kontrast prüfen..."));
+    s.mnuLinieExtras = linie(s.mnuExtras, QStringLiteral("mnuLinieExtras"));
+    s.mnuPaletteExport =
+        eintrag(s.mnuExtras, QStringLiteral("mnuPaletteExport"), QStringLiteral("Palette exportieren..."));
+    s.mnuPaletteImport =
+        eintrag(s.mnuExtras, QStringLiteral("mnuPaletteImport"), QStringLiteral("Palette importieren..."));
 
     // --- "&?" ----------------------------------------------------------------------------------------
     s.mnuHilfe = menue(leiste, QStringLiteral("mnuHilfe"), QStringLiteral("&?"));

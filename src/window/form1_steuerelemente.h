@@ -142,9 +142,13 @@ struct Form1Steuerelemente {
     QAction* mnuLinieInternetfarben = nullptr;
     QAction* mnuFarbtöpfe = nullptr;
 
-    // Beyond the original menus: the screen-wide pipette.
+    // Beyond the original menus: the screen-wide pipette, the contrast check, palette files.
     QMenu* mnuExtras = nullptr;
     QAction* mnuBildschirmfarbe = nullptr;
+    QAction* mnuKontrast = nullptr;
+    QAction* mnuLinieExtras = nullptr;
+    QAction* mnuPaletteExport = nullptr;
+    QAction* mnuPaletteImport = nullptr;
 
     QMenu* mnuHilfe = nullptr;
     QAction* mnuInfo = nullptr;
