@@ -1,5 +1,9 @@
 #include "app/befehlszeile.h"
 
+#include "collections/merkdatei.h"
+#include "collections/merkpalette.h"
+#include "system/dateien.h"
+
 #include "system/hersteller.h"
 #include "widgets/qt_text.h"
 
@@ -19,6 +23,9 @@ constexpr QLatin1String Pick("pick");
 constexpr QLatin1String Convert("convert");
 constexpr QLatin1String FormatOption("format");
 constexpr QLatin1String Copy("copy");
+constexpr QLatin1String ExportPalette("export-palette");
+// The memo file is read up to this size, as the window reads it.
+constexpr qint64 GroessteMerkdatei = qint64(256) << 20;
 constexpr QLatin1String Hilfe("help");
 
 // The colour the help's examples show.
@@ -43,12 +50,16 @@ QString beschreibung() {
         "  Tintora --pick\n"
         "  Tintora --pick --format rgb --copy\n"
         "  Tintora --convert \"#FF8000\" --format dezimal\n"
+        "  Tintora --convert \"oklch(0.7 0.15 50)\" --format rgb\n"
+        "  Tintora --export-palette Merkfarben.gpl\n"
         "\n"
         "Farben für --convert:\n"
         "  #RRGGBB, #RGB      hexadezimal, etwa #FF8000 oder #F80\n"
         "  RGB(r, g, b)       Rot, Grün und Blau, je 0 bis 255\n"
         "  nur Ziffern        die Farbzahl Rot + 256 × Grün + 65536 × Blau, 0 bis 16777215\n"
         "  RRGGBB             sechs hexadezimale Ziffern, mindestens eine davon ein Buchstabe\n"
+        "  CSS                #rgb, #rrggbb (auch mit Deckkraft), rgb(), rgba(), hsl(), hsla(), hwb(),\n"
+        "                     lab(), lch(), oklab(), oklch() und die 148 Farbnamen wie rebeccapurple\n"
         "\n"
         "Formate für --format (Vorgabe: hex):\n");
     for (const FormatName& f : formate())
@@ -59,7 +70,8 @@ QString beschreibung() {
                            "  0  erledigt\n"
                            "  1  abgebrochen\n"
                            "  2  falscher Aufruf\n"
-                           "  3  hier lässt sich keine Farbe vom Bildschirm aufnehmen");
+                           "  3  hier lässt sich keine Farbe vom Bildschirm aufnehmen\n"
+                           "  4  die Merkdatei ließ sich nicht lesen oder die Palette nicht schreiben");
     return text;
 }
 
@@ -79,6 +91,16 @@ void optionenSetzen(QCommandLineParser& parser) {
          QStringLiteral("format")});
     parser.addOption({Copy, QStringLiteral("Legt die aufgenommene Farbe auch in die Zwischenablage (nur mit "
                                            "--pick).")});
+    parser.addOption({ExportPalette,
+                      QStringLiteral("Schreibt die Merkfarben als Palette in die Datei <datei>; ihre Endung "
+                                     "bestimmt das Format: .gpl, .ase, .css oder .txt."),
+                      QStringLiteral("datei")});
+}
+
+Auftrag nurArt(Auftrag::Art art) {
+    Auftrag a;
+    a.art = art;
+    return a;
 }
 
 Auftrag fehler(const QString& text) {
@@ -105,16 +127,31 @@ Auftrag lesen(QCommandLineParser& parser, const QStringList& argumente) {
     if (parser.optionNames().isEmpty())
         return {}; // no option: the window, as it has always started with a file name or the like
     if (parser.isSet(Hilfe))
-        return Auftrag{Auftrag::Art::Hilfe, {}, {}, {}, {}};
+        return nurArt(Auftrag::Art::Hilfe);
     if (parser.isSet(QStringLiteral("version")))
-        return Auftrag{Auftrag::Art::Version, {}, {}, {}, {}};
+        return nurArt(Auftrag::Art::Version);
 
     if (const QStringList uebrig = parser.positionalArguments(); !uebrig.isEmpty())
         return fehler(QStringLiteral("Unerwartetes Argument '%1'.").arg(zitierbar(uebrig.constFirst())));
-    for (const QLatin1String name : {Convert, FormatOption})
+    for (const QLatin1String name : {Convert, FormatOption, ExportPalette})
         if (parser.values(name).size() > 1)
             return fehler(QStringLiteral("--%1 ist mehrfach angegeben.").arg(name));
 
+    if (parser.isSet(ExportPalette)) {
+        for (const QLatin1String name : {Pick, Convert, FormatOption, Copy})
+            if (parser.isSet(name))
+                return fehler(QStringLiteral("--export-palette geht nicht zusammen mit --%1.").arg(name));
+        Auftrag a;
+        a.art = Auftrag::Art::Exportieren;
+        a.datei = parser.value(ExportPalette);
+        const std::optional<Palettenformat> format = palettenformatAusEndung(a.datei.toStdString());
+        if (!format)
+            return fehler(QStringLiteral("Die Endung von '%1' nennt kein Palettenformat. Möglich sind .gpl, "
+                                         ".ase, .css und .txt.")
+                              .arg(zitierbar(a.datei, 80)));
+        a.palettenformat = *format;
+        return a;
+    }
     const bool pick = parser.isSet(Pick);
     const bool convert = parser.isSet(Convert);
     if (pick && convert)
@@ -137,13 +174,10 @@ Auftrag lesen(QCommandLineParser& parser, const QStringList& argumente) {
     }
     if (convert) {
         const QString text = parser.value(Convert);
-        const std::optional<Anteile> farbe = farbeStrengLesen(text.toStdString());
-        if (!farbe)
-            return fehler(
-                QStringLiteral("Keine lesbare Farbe: '%1'. Lesbar sind #RRGGBB, #RGB, RGB(r, g, b), "
-                               "die Farbzahl 0 bis 16777215 und RRGGBB.")
-                    .arg(zitierbar(text)));
-        a.farbe = *farbe;
+        const Farbleseergebnis gelesen = farbeLesen(text.toStdString());
+        if (!gelesen.farbe)
+            return fehler(QStringLiteral("Keine lesbare Farbe: '%1'. %2").arg(zitierbar(text), qText(gelesen.fehler)));
+        a.farbe = *gelesen.farbe;
     }
     return a;
 }
@@ -169,6 +203,32 @@ void fehlerMelden(QTextStream& fehler, const QString& text, bool mitHinweis) {
     fehler.flush();
 }
 
+int paletteExportieren(const Auftrag& auftrag, const QString& merkpfad, QTextStream& fehler) {
+    const Dateiinhalt gelesen = dateiLesen(merkpfad, GroessteMerkdatei);
+    if (gelesen.gefunden && !gelesen.ganz) {
+        fehlerMelden(fehler,
+                     QStringLiteral("Die Merkdatei '%1' ließ sich nicht ganz lesen; es wurde keine Palette "
+                                    "geschrieben.")
+                         .arg(zitierbar(merkpfad, 200)),
+                     false);
+        return ausgang::Dateifehler;
+    }
+    const std::vector<Palettenfarbe> farben = merkfarbenAlsPalette(merkdateiLesen(gelesen.bytes));
+    const std::string bytes = paletteSchreiben(farben, auftrag.palettenformat, "Tintora Merkfarben");
+    if (!dateiErsetzen(auftrag.datei, QByteArray::fromStdString(bytes))) {
+        fehlerMelden(fehler,
+                     QStringLiteral("Die Palette ließ sich nicht nach '%1' schreiben.").arg(zitierbar(auftrag.datei, 200)),
+                     false);
+        return ausgang::Dateifehler;
+    }
+    if (farben.empty())
+        fehlerMelden(fehler,
+                     QStringLiteral("Die Merkdatei '%1' enthält keine Farben; die Palette ist leer.")
+                         .arg(zitierbar(merkpfad, 200)),
+                     false);
+    return ausgang::Erledigt;
+}
+
 } // namespace
 
 Auftrag befehlszeileLesen(const QStringList& argumente) {
@@ -185,7 +245,8 @@ QString befehlszeilenHilfe() {
 
 int befehlszeileAusfuehren(const QStringList& argumente, QTextStream& aus, QTextStream& fehler,
                            const std::function<Bildschirmaufnahme()>& aufnehmen,
-                           const std::function<void(const QString&)>& kopieren) {
+                           const std::function<void(const QString&)>& kopieren,
+                           const std::function<QString()>& merkdatei) {
     QCommandLineParser parser;
     optionenSetzen(parser);
     const Auftrag auftrag = lesen(parser, argumente);
@@ -207,6 +268,8 @@ int befehlszeileAusfuehren(const QStringList& argumente, QTextStream& aus, QText
         aus << qText(farbeSchreiben(auftrag.farbe, auftrag.format)) << '\n';
         aus.flush();
         return ausgang::Erledigt;
+    case Auftrag::Art::Exportieren:
+        return paletteExportieren(auftrag, merkdatei(), fehler);
     case Auftrag::Art::Aufnehmen:
         break;
     }
@@ -249,36 +312,6 @@ void inZwischenablageHalten(const QString& text) {
             schleife.quit();
     });
     schleife.exec();
-}
-
-QString zitierbar(const QString& text, int hoechstens) {
-    QString aus;
-    int zeichen = 0;
-    for (qsizetype i = 0; i < text.size(); ++zeichen) {
-        if (zeichen == hoechstens) {
-            aus += QChar(0x2026); // …
-            break;
-        }
-        char32_t c = text[i].unicode();
-        qsizetype laenge = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            laenge = 2;
-        }
-        switch (QChar::category(c)) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            aus += u'?';
-            break;
-        default:
-            aus += QStringView(text).mid(i, laenge);
-        }
-        i += laenge;
-    }
-    return aus;
 }
 
 } // namespace tintora

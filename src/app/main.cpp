@@ -1,4 +1,5 @@
 #include "app/befehlszeile.h"
+#include "collections/merkfarben.h"
 #include "system/bildschirmfarbe.h"
 #include "system/hersteller.h"
 #include "system/qt_platform.h"
@@ -8,6 +9,7 @@
 #include "window/form1.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -79,7 +81,12 @@ int befehlszeileStarten(int& argc, char* argv[], const QStringList& argumente, b
 #endif
         tintora::inZwischenablageHalten(text);
     };
-    return tintora::befehlszeileAusfuehren(argumente, aus, fehler, farbeAufnehmen, kopieren);
+    // Where the window keeps its memo file.
+    const auto merkdatei = [] {
+        return tintora::merkDateiPfadWaehlen(QCoreApplication::applicationDirPath(),
+                                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    };
+    return tintora::befehlszeileAusfuehren(argumente, aus, fehler, farbeAufnehmen, kopieren, merkdatei);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "collections/merkfarben.h"
 
+#include "collections/palettendatei.h"
 #include "colour/zahlen.h"
 #include "system/dateien.h"
 #include "system/platform.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <algorithm>
 #include <limits>
 
 namespace tintora {
@@ -154,6 +156,34 @@ void Merkfarben::mnuFarbeMerken_Click() {
         ++m_.NeueMerkfarben;
     s_.Label9->setzeText(QLatin1Char('+') + QString::number(m_.NeueMerkfarben));
     toene_.TonAbspielen(3);
+}
+
+bool Merkfarben::zeilenAnfuegen(const std::vector<std::string>& zeilenUtf8) {
+    const QString p = pfad();
+    if (p.isEmpty())
+        return false;
+    Sanduhr sanduhr;
+    const Dateiinhalt alt = platform_.dateiLesen(p, GroessteDatei);
+    if (alt.gefunden && !alt.ganz) {
+        // Replacing the file with what could be read would drop the rest of it.
+        platform_.meldung(QStringLiteral("Die Farben wurden nicht angefügt.") + Neu + Neu +
+                              QStringLiteral("Die Merkdatei konnte nicht ganz gelesen werden:") + Neu + p,
+                          Platform::Knoepfe::Ok, Platform::Symbol::Kritisch, 0, QString());
+        return false;
+    }
+    const std::string neu = merkImportInhalt(alt.bytes, kopfzeile(), zeilenUtf8);
+    if (!platform_.dateiErsetzen(p, QByteArray::fromStdString(neu))) {
+        schreibfehler(QStringLiteral("Die Farben wurden nicht angefügt."));
+        return false;
+    }
+    // A save of a palette opened before keeps the new lines, as it keeps remembered colours.
+    for (const std::string& zeile : zeilenUtf8)
+        seitDemLesen_.push_back(merkzeileBytes(zeile));
+    const qsizetype neue = std::min<qsizetype>(qsizetype(m_.NeueMerkfarben) + qsizetype(zeilenUtf8.size()),
+                                               std::numeric_limits<std::int16_t>::max());
+    m_.NeueMerkfarben = static_cast<decltype(m_.NeueMerkfarben)>(neue);
+    s_.Label9->setzeText(QLatin1Char('+') + QString::number(m_.NeueMerkfarben));
+    return true;
 }
 
 void Merkfarben::LabelMerken_MouseUp(Qt::MouseButton knopf) {

@@ -42,6 +42,12 @@ public:
     void MFarbe_Click(std::size_t i);
     void MFarbe_MouseMove(std::size_t i);
 
+    // Adds colour lines (UTF-8, no line end) at the end of the memo file, which is replaced whole in one step
+    // (as saving does): every line it has stays byte for byte. A file that cannot be read whole is left as it
+    // is. False, after a message saying why, when nothing was written. A palette open now keeps the new lines
+    // when it is saved, as it keeps colours remembered while it is open.
+    bool zeilenAnfuegen(const std::vector<std::string>& zeilenUtf8);
+
     // Reads the memo file into the palette's fields.
     void MerkfarbenLesen(const QString& pfad);
     // Opens a file with a program, or, when that fails or no program is named, with the desktop's handler.

@@ -133,7 +133,8 @@ bool Bildtoepfe::eventFilter(QObject* o, QEvent* e) {
         schritt([&] {
             if (o == s_.Label2) {
                 genommen = true;
-                Label2_MouseUp();
+                // As the mouse's release: every handler of the label hears it (the colour sample's menu too).
+                Q_EMIT maus(s_.Label2)->hoch(knopf, tastenpunkt(s_.Label2));
                 return;
             }
             if (o == s_.Picture2) {

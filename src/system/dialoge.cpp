@@ -1,6 +1,8 @@
 #include "system/dialoge.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -96,6 +98,48 @@ std::unique_ptr<QInputDialog> eingabeDialogBauen(QWidget* eltern, const QString&
     (void)dialog->sizeHint();
     if (auto* text = dialog->findChild<QLabel*>())
         einpassen(*dialog, *text, aufforderung);
+    return dialog;
+}
+
+std::unique_ptr<QInputDialog> auswahlDialogBauen(QWidget* eltern, const QString& aufforderung,
+                                                 const QString& titel, const QStringList& eintraege,
+                                                 int vorgabe) {
+    auto dialog = std::make_unique<QInputDialog>(eltern);
+    dialog->setWindowTitle(titel);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setComboBoxEditable(false);
+    dialog->setComboBoxItems(eintraege);
+    if (vorgabe >= 0 && vorgabe < eintraege.size())
+        dialog->setTextValue(eintraege.at(vorgabe));
+    dialog->setLabelText(aufforderung);
+    (void)dialog->sizeHint();
+    if (auto* text = dialog->findChild<QLabel*>())
+        einpassen(*dialog, *text, aufforderung);
+    return dialog;
+}
+
+namespace {
+
+// The first ending a filter entry names: "GIMP-Palette (*.gpl)" gives "gpl"; "Alle (*)" gives nothing.
+QString ersteEndung(const QString& filterEintrag) {
+    static const QRegularExpression muster(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch treffer = muster.match(filterEintrag);
+    return treffer.hasMatch() ? treffer.captured(1) : QString();
+}
+
+} // namespace
+
+std::unique_ptr<QFileDialog> speicherDialogBauen(QWidget* eltern, const QString& titel, const QString& filter,
+                                                 const QString& start) {
+    auto dialog = std::make_unique<QFileDialog>(eltern, titel, start, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    const QStringList eintraege = dialog->nameFilters();
+    if (!eintraege.isEmpty())
+        dialog->setDefaultSuffix(ersteEndung(eintraege.constFirst()));
+    QFileDialog* d = dialog.get();
+    QObject::connect(d, &QFileDialog::filterSelected, d,
+                     [d](const QString& eintrag) { d->setDefaultSuffix(ersteEndung(eintrag)); });
     return dialog;
 }
 

@@ -4,6 +4,7 @@
 // word without blanks wraps anywhere, and a text too long for the screen scrolls.
 #include "system/platform.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <memory>
@@ -13,6 +14,16 @@ namespace tintora {
 
 std::unique_ptr<QInputDialog> eingabeDialogBauen(QWidget* eltern, const QString& aufforderung,
                                                  const QString& titel, const QString& vorgabe);
+
+// A modal choice of one entry of a list (a drop-down list, not editable), `vorgabe` chosen at first.
+std::unique_ptr<QInputDialog> auswahlDialogBauen(QWidget* eltern, const QString& aufforderung,
+                                                 const QString& titel, const QStringList& eintraege,
+                                                 int vorgabe);
+
+// A dialog that asks for a file to write: `filter` in Qt's form, its first entry chosen; a name typed without
+// an ending gets the chosen entry's first ending; replacing an existing file is asked first.
+std::unique_ptr<QFileDialog> speicherDialogBauen(QWidget* eltern, const QString& titel, const QString& filter,
+                                                 const QString& start);
 
 struct MeldungsKnopf {
     QMessageBox::StandardButton knopf;

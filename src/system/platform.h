@@ -38,6 +38,13 @@ public:
     // the proposed file name.
     virtual std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter,
                                                 const QString& ordner, const QString& dateiname) = 0;
+    // The path to write to, or nothing when cancelled; the dialog asks before an existing file is replaced.
+    // The arguments as for dateiOeffnen; a name typed without an ending gets the chosen filter's first one.
+    virtual std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter,
+                                                  const QString& ordner, const QString& dateiname) = 0;
+    // One entry of a list (its index), or nothing when cancelled. `vorgabe` is the entry chosen at first.
+    virtual std::optional<int> auswahl(const QString& aufforderung, const QString& titel,
+                                       const QStringList& eintraege, int vorgabe) = 0;
 
     // --- sounds: play asynchronously; a new sound stops the old one; silent when it cannot play ---
     virtual void tonSpielen(const QString& name) = 0;

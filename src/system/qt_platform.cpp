@@ -101,6 +101,27 @@ std::optional<QString> QtPlatform::dateiOeffnen(const QString& titel, const QStr
     return pfad;
 }
 
+std::optional<QString> QtPlatform::dateiSpeichern(const QString& titel, const QString& filter,
+                                                  const QString& ordner, const QString& dateiname) {
+    const auto dialog = speicherDialogBauen(QApplication::activeWindow(), titel, filter,
+                                            dateidialogStart(ordner, dateiname));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog->selectedFiles().constFirst();
+}
+
+std::optional<int> QtPlatform::auswahl(const QString& aufforderung, const QString& titel,
+                                       const QStringList& eintraege, int vorgabe) {
+    const auto dialog = auswahlDialogBauen(QApplication::activeWindow(), aufforderung,
+                                           titel.isEmpty() ? Titel : titel, eintraege, vorgabe);
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const qsizetype i = eintraege.indexOf(dialog->textValue());
+    if (i < 0)
+        return std::nullopt;
+    return static_cast<int>(i);
+}
+
 void QtPlatform::tonSpielen(const QString& name) {
     const QString datei = tonRessource(name);
     if (!QFile::exists(datei))

@@ -28,6 +28,10 @@ public:
     Antwort meldung(const QString& text, Knoepfe knoepfe, Symbol symbol, int standardKnopf,
                     const QString& titel) override;
     QString eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) override;
+    std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter, const QString& ordner,
+                                          const QString& dateiname) override;
+    std::optional<int> auswahl(const QString& aufforderung, const QString& titel, const QStringList& eintraege,
+                               int vorgabe) override;
     std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter, const QString& ordner,
                                         const QString& dateiname) override;
 

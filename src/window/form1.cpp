@@ -3,7 +3,9 @@
 #include "collections/farbtoepfe.h"
 #include "collections/merkfarben.h"
 #include "collections/merkspeicher.h"
+#include "collections/palettendateien.h"
 #include "colour/farbeditor.h"
+#include "colour/farbnotationen.h"
 #include "colour/farbvorgaben.h"
 #include "pictures/bildschirmpipette.h"
 #include "pictures/bildtoepfe.h"
@@ -77,6 +79,8 @@ void Form1::steuerungenErzeugen() {
         std::make_unique<Bildtoepfe>(s_, m_, e, platform_, *layout_, *seitenfeld_, *zwischenablage_);
     werkzeuge_ = std::make_unique<Werkzeuge>(s_, m_, platform_, *hervorhebung_);
     bildschirmpipette_ = std::make_unique<Bildschirmpipette>(s_, platform_, *this);
+    // After the picture pots, whose handler of Label2's MouseUp runs first.
+    farbnotationen_ = std::make_unique<Farbnotationen>(s_, platform_);
     farbtoepfe_ =
         std::make_unique<Farbtoepfe>(s_, m_, e, platform_, *toene_, *layout_, *seitenfeld_, *bildtoepfe_);
     merkspeicher_ = std::make_unique<Merkspeicher>(s_, e, platform_, *toene_, *layout_, *seitenfeld_,
@@ -87,6 +91,7 @@ void Form1::steuerungenErzeugen() {
     menuezustand_ = std::make_unique<Menuezustand>(s_, e, platform_);
     merkfarben_ = std::make_unique<Merkfarben>(s_, m_, platform_, *toene_, *layout_);
     farbvorgaben_ = std::make_unique<Farbvorgaben>(s_, m_, *farbeditor_, *merkfarben_);
+    palettendateien_ = std::make_unique<Palettendateien>(s_, m_, platform_, *merkfarben_);
     zuruecksetzen_ = std::make_unique<Zuruecksetzen>(s_, m_, e, platform_, *farbtoepfe_, *bildtoepfe_,
                                                      *fensterposition_, *layout_);
     infoHilfe_ = std::make_unique<InfoHilfe>(s_, *this, platform_, *toene_, *layout_, *seitenfeld_, *beenden_,

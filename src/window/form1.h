@@ -25,6 +25,8 @@ class Farbtoepfe;
 class Bildtoepfe;
 class Werkzeuge;
 class Bildschirmpipette;
+class Farbnotationen;
+class Palettendateien;
 class Zwischenablage;
 class Textbeispiel;
 class Menuezustand;
@@ -62,6 +64,8 @@ public:
     Bildtoepfe& bildtoepfe() { return *bildtoepfe_; }
     Werkzeuge& werkzeuge() { return *werkzeuge_; }
     Bildschirmpipette& bildschirmpipette() { return *bildschirmpipette_; }
+    Farbnotationen& farbnotationen() { return *farbnotationen_; }
+    Palettendateien& palettendateien() { return *palettendateien_; }
     Farbtoepfe& farbtoepfe() { return *farbtoepfe_; }
     Merkspeicher& merkspeicher() { return *merkspeicher_; }
     Textbeispiel& textbeispiel() { return *textbeispiel_; }
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<Bildtoepfe> bildtoepfe_;
     std::unique_ptr<Werkzeuge> werkzeuge_;
     std::unique_ptr<Bildschirmpipette> bildschirmpipette_;
+    std::unique_ptr<Farbnotationen> farbnotationen_;
     std::unique_ptr<Farbtoepfe> farbtoepfe_;
     std::unique_ptr<Merkspeicher> merkspeicher_;
     std::unique_ptr<Textbeispiel> textbeispiel_;
@@ -106,6 +111,7 @@ private:
     std::unique_ptr<Menuezustand> menuezustand_;
     std::unique_ptr<Merkfarben> merkfarben_;
     std::unique_ptr<Farbvorgaben> farbvorgaben_;
+    std::unique_ptr<Palettendateien> palettendateien_;
     std::unique_ptr<Zuruecksetzen> zuruecksetzen_;
     std::unique_ptr<InfoHilfe> infoHilfe_;
 };

@@ -4,6 +4,9 @@
 #include "system/qt_texte.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
@@ -27,7 +30,8 @@ struct Lauf {
 };
 
 Lauf ausfuehren(const QStringList& argumente,
-                const Bildschirmaufnahme& aufnahme = Bildschirmaufnahme::farbe(255, 128, 0)) {
+                const Bildschirmaufnahme& aufnahme = Bildschirmaufnahme::farbe(255, 128, 0),
+                const QString& merkdatei = QStringLiteral("/gibt/es/nicht/Farben.txt")) {
     Lauf lauf;
     QBuffer ausPuffer;
     QBuffer fehlerPuffer;
@@ -45,7 +49,8 @@ Lauf ausfuehren(const QStringList& argumente,
             [&](const QString& text) {
                 lauf.kopiert << text;
                 lauf.ausBeimKopieren = QString::fromUtf8(ausPuffer.data());
-            });
+            },
+            [&] { return merkdatei; });
     }
     lauf.aus = QString::fromUtf8(ausPuffer.data());
     lauf.fehler = QString::fromUtf8(fehlerPuffer.data());
@@ -99,6 +104,15 @@ TEST_F(Befehlszeile, UmrechnenInJedesFormat) {
         {{"--convert", "000255", "--format", "rgb"}, "RGB(255, 0, 0)\n"},
         {{"--convert", " #abc\t"}, "AABBCC\n"},
         {{"--convert", "16777215", "--format", "rgb"}, "RGB(255, 255, 255)\n"},
+        // The CSS notations, read and written.
+        {{"--convert", "#336699", "--format", "hsl"}, "hsl(210 50% 40%)\n"},
+        {{"--convert", "#336699", "--format", "oklch"}, "oklch(0.4993 0.0987 250.43)\n"},
+        {{"--convert", "#FF0000", "--format", "lab"}, "lab(54.29 80.8 69.89)\n"},
+        {{"--convert", "RGB(256, 0, 0)"}, "FF0000\n"}, // CSS clips, where the program's own form stops at 255
+        {{"--convert", "rebeccapurple", "--format", "css"}, "#663399\n"},
+        {{"--convert", "#663399", "--format", "name"}, "rebeccapurple\n"},
+        {{"--convert", "#ffffff", "--format", "oklch"}, "oklch(1 0 none)\n"},
+        {{"--convert", "hsl(210 50% 40%)", "--format", "css-rgb"}, "rgb(51 102 153)\n"},
     };
     for (const auto& f : faelle) {
         const Lauf lauf = ausfuehren(f.argumente);
@@ -231,14 +245,16 @@ TEST_F(Befehlszeile, FalscherAufruf) {
         {"format alone", {"--format", "hex"}, "--format gibt es nur zusammen mit --pick oder --convert."},
         {"unknown format",
          {"--pick", "--format", "HEX"},
-         "Unbekanntes Format 'HEX'. Möglich sind: hex, dezimal, rgb."},
+         "Unbekanntes Format 'HEX'. Möglich sind: hex, dezimal, rgb, css, css-rgb, hsl, hsv, lab, lch, oklab, "
+         "oklch, name."},
         {"empty format", {"--convert", "#fff", "--format", ""}, "Unbekanntes Format ''."},
         {"format twice",
          {"--convert", "#fff", "--format", "hex", "--format", "rgb"},
          "--format ist mehrfach"},
         {"colour twice", {"--convert", "#fff", "--convert", "#000"}, "--convert ist mehrfach"},
         {"unreadable colour", {"--convert", "#12"}, "Keine lesbare Farbe: '#12'."},
-        {"colour out of range", {"--convert", "RGB(256, 0, 0)"}, "Keine lesbare Farbe: 'RGB(256, 0, 0)'."},
+        {"colour out of range", {"--convert", "RGB(1, 2, 300%)"}, "Keine lesbare Farbe: 'RGB(1, 2, 300%)'."},
+        {"CSS function", {"--convert", "calc(1)"}, "Keine lesbare Farbe: 'calc(1)'. "},
         {"empty colour", {"--convert", ""}, "Keine lesbare Farbe: ''."},
         {"colour that is an option", {"--convert", "--pick"}, "Keine lesbare Farbe: '--pick'."},
         {"argument beside convert", {"--convert", "#fff", "rot"}, "Unerwartetes Argument 'rot'."},
@@ -263,6 +279,77 @@ TEST_F(Befehlszeile, FalscherAufruf) {
     };
     for (const auto& f : faelle)
         istFalscherAufruf(ausfuehren(f.argumente), f.meldung, f.was);
+}
+
+// --export-palette writes the memo colours in the format the file name's ending names and reads back as the
+// same colours with each line's note as the name; a wrong ending or a file that cannot be written is said.
+TEST_F(Befehlszeile, PaletteExportieren) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString merkdatei = ordner.filePath(QStringLiteral("Farben.txt"));
+    {
+        QFile f(merkdatei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // A header, a remembered colour, a note line, a line without colour and a Windows-1252 note.
+        f.write("Tintora Mo 01.06.2026 10:00:00 ...\r\n51,102,153,Himmel\r\nNotiz\r\n1,2\r\n"
+                "255,128,0,Gr\xfcn-Orange\r\n");
+    }
+    const std::vector<Palettenfarbe> erwartet{{{51, 102, 153}, "Himmel"}, {{255, 128, 0}, "Grün-Orange"}};
+    for (const char* endung : {"gpl", "ase"}) {
+        const QString ziel = ordner.filePath(QStringLiteral("Palette.") + QLatin1String(endung));
+        const Lauf lauf = ausfuehren({QStringLiteral("--export-palette"), ziel}, {}, merkdatei);
+        EXPECT_EQ(lauf.ausgang, ausgang::Erledigt) << endung << lauf.fehler.toStdString();
+        EXPECT_EQ(lauf.aus, QString());
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << endung;
+        const Palettenlesung gelesen = paletteLesen(f.readAll().toStdString());
+        EXPECT_EQ(gelesen.fehler, "") << endung;
+        EXPECT_EQ(gelesen.farben, erwartet) << endung;
+    }
+    for (const char* endung : {"css", "TXT"}) {
+        const QString ziel = ordner.filePath(QStringLiteral("Palette.") + QLatin1String(endung));
+        EXPECT_EQ(ausfuehren({QStringLiteral("--export-palette"), ziel}, {}, merkdatei).ausgang, ausgang::Erledigt);
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = f.readAll();
+        EXPECT_TRUE(inhalt.contains("#336699") && inhalt.contains("#ff8000")) << inhalt.toStdString();
+    }
+
+    // Bad usage: exit 2 and nothing written.
+    const QString png = ordner.filePath(QStringLiteral("Palette.png"));
+    const struct {
+        const char* was;
+        QStringList argumente;
+        QString meldung;
+    } falsch[] = {
+        {"other ending", {"--export-palette", png}, "nennt kein Palettenformat"},
+        {"no ending", {"--export-palette", ordner.filePath("Palette")}, "nennt kein Palettenformat"},
+        {"missing file", {"--export-palette"}, "Nach '--export-palette' fehlt der Wert."},
+        {"with pick", {"--export-palette", "a.gpl", "--pick"}, "geht nicht zusammen mit --pick"},
+        {"with format", {"--export-palette", "a.gpl", "--format", "hex"}, "geht nicht zusammen mit --format"},
+        {"twice", {"--export-palette", "a.gpl", "--export-palette", "b.gpl"}, "--export-palette ist mehrfach"},
+    };
+    for (const auto& f : falsch)
+        istFalscherAufruf(ausfuehren(f.argumente, {}, merkdatei), f.meldung, f.was);
+    EXPECT_FALSE(QFile::exists(png));
+
+    // A file that cannot be written (a path below a file, a folder: both fail for root too): exit 4, said.
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("Ordner.gpl")));
+    for (const QString& ziel : {merkdatei + QStringLiteral("/unter.gpl"), ordner.filePath("Ordner.gpl")}) {
+        const Lauf lauf = ausfuehren({QStringLiteral("--export-palette"), ziel}, {}, merkdatei);
+        EXPECT_EQ(lauf.ausgang, ausgang::Dateifehler) << ziel.toStdString();
+        EXPECT_TRUE(lauf.fehler.startsWith(QStringLiteral("Tintora: Die Palette ließ sich nicht"))) << lauf.fehler.toStdString();
+    }
+    // No memo file yet: an empty palette, and a note saying so.
+    const QString leer = ordner.filePath(QStringLiteral("leer.gpl"));
+    const Lauf ohne = ausfuehren({QStringLiteral("--export-palette"), leer}, {}, ordner.filePath("fehlt.txt"));
+    EXPECT_EQ(ohne.ausgang, ausgang::Erledigt);
+    EXPECT_TRUE(ohne.fehler.contains(QStringLiteral("enthält keine Farben"))) << ohne.fehler.toStdString();
+    QFile f(leer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const Palettenlesung gelesen = paletteLesen(f.readAll().toStdString());
+    EXPECT_EQ(gelesen.fehler, "");
+    EXPECT_TRUE(gelesen.farben.empty());
 }
 
 TEST_F(Befehlszeile, HilfeAufDeutsch) {

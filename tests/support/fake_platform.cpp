@@ -53,6 +53,26 @@ std::optional<QString> FakePlatform::dateiOeffnen(const QString& titel, const QS
     return pfad;
 }
 
+std::optional<QString> FakePlatform::dateiSpeichern(const QString& titel, const QString& filter,
+                                                    const QString& ordner, const QString& dateiname) {
+    speicherdialoge.push_back({titel, filter, ordner, dateiname});
+    if (speicherAntworten.empty())
+        return std::nullopt;
+    std::optional<QString> a = speicherAntworten.front();
+    speicherAntworten.pop_front();
+    return a;
+}
+
+std::optional<int> FakePlatform::auswahl(const QString& aufforderung, const QString& titel,
+                                         const QStringList& eintraege, int vorgabe) {
+    auswahlen.push_back({aufforderung, titel, eintraege, vorgabe});
+    if (auswahlAntworten.empty())
+        return std::nullopt;
+    std::optional<int> a = auswahlAntworten.front();
+    auswahlAntworten.pop_front();
+    return a;
+}
+
 void FakePlatform::tonSpielen(const QString& name) {
     toene.push_back(name);
 }

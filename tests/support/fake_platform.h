@@ -18,6 +18,8 @@ public:
     std::deque<Antwort> meldungsAntworten; // default Ok / Ja when empty
     std::deque<QString> eingabeAntworten;  // default: empty text (cancel)
     std::deque<std::optional<QString>> dateiAntworten;
+    std::deque<std::optional<QString>> speicherAntworten; // dateiSpeichern; default: cancelled
+    std::deque<std::optional<int>> auswahlAntworten;      // default: cancelled
     std::deque<bool> eingabeWartetAntworten; // default: false
     QSizeF bildschirm{1920 * 15.0, 1080 * 15.0};
     bool anhaengenScheitert = false;     // bytesAnhaengen fails, as on a full disk
@@ -46,6 +48,13 @@ public:
     std::vector<Meldung> meldungen;
     std::vector<Eingabe> eingaben;
     std::vector<Dateidialog> dateidialoge;
+    std::vector<Dateidialog> speicherdialoge;
+    struct Auswahl {
+        QString aufforderung, titel;
+        QStringList eintraege;
+        int vorgabe;
+    };
+    std::vector<Auswahl> auswahlen;
     std::vector<QString> toene;
     std::vector<QStringList> gestartet;
     std::vector<QString> geoeffnet;
@@ -66,6 +75,10 @@ public:
     QString eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) override;
     std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter, const QString& ordner,
                                         const QString& dateiname) override;
+    std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter, const QString& ordner,
+                                          const QString& dateiname) override;
+    std::optional<int> auswahl(const QString& aufforderung, const QString& titel, const QStringList& eintraege,
+                               int vorgabe) override;
     void tonSpielen(const QString& name) override;
     QString spezialOrdner(Ordner ordner) override;
     bool oeffnen(const QString& urlOderPfad) override;

@@ -3,6 +3,7 @@
 #include "system/dialoge.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,34 @@ TEST(Dialoge, UmbruchstellenNurInLangenWoertern) {
         }
     }
     EXPECT_EQ(zeichenGebrochen.count(QChar(0x200B)), 19);
+}
+
+TEST(Dialoge, AuswahlZeigtDieEintraegeMitDerVorgabe) {
+    const QStringList eintraege{QStringLiteral("Die Merkfarben"), QStringLiteral("Die Farbtöpfe")};
+    const auto dialog = auswahlDialogBauen(nullptr, QStringLiteral("Welche Farben?"), QStringLiteral("Tintora"),
+                                           eintraege, 1);
+    EXPECT_EQ(dialog->comboBoxItems(), eintraege);
+    EXPECT_FALSE(dialog->isComboBoxEditable());
+    EXPECT_EQ(dialog->textValue(), "Die Farbtöpfe");
+    erwartePasstAufDenBildschirm(*dialog, dialog->findChild<QLabel*>()->text(), QStringLiteral("Welche Farben?"));
+}
+
+// A name typed without an ending gets the ending of the file type chosen in the dialog.
+TEST(Dialoge, SpeicherdialogHaengtDieEndungDesGewaehltenTypsAn) {
+    const auto dialog = speicherDialogBauen(
+        nullptr, QStringLiteral("Palette exportieren"),
+        QStringLiteral("GIMP-Palette (*.gpl);;Adobe-Farbfelder (*.ase);;Alle Dateien (*)"), QString());
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->defaultSuffix(), "gpl");
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    auto* typen = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_TRUE(typen);
+    typen->setCurrentIndex(1);
+    typen->activated(1);
+    EXPECT_EQ(dialog->defaultSuffix(), "ase");
+    typen->setCurrentIndex(2);
+    typen->activated(2);
+    EXPECT_EQ(dialog->defaultSuffix(), "");
 }
 
 } // namespace
