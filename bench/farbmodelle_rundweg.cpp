@@ -1,7 +1,8 @@
 // Every one of the 16,777,216 colours written in each CSS notation and read back: each must give the same
 // colour. Too slow for the test run (about a minute per notation); run it by hand after a change to the
 // colour models or the CSS reader:
-//   cmake --build build/release --target tintora_farbmodelle_rundweg && build/release/bench/tintora_farbmodelle_rundweg
+//   cmake --build build/release --target tintora_farbmodelle_rundweg &&
+//   build/release/bench/tintora_farbmodelle_rundweg
 // Exits 1 when any colour does not come back, and prints the first few that do not.
 #include "colour/css_farbe.h"
 #include "colour/farbmodelle.h"
@@ -18,8 +19,8 @@ struct Schreiber {
 };
 
 constexpr Schreiber Schreibweisen[] = {
-    {"cssHex", tintora::cssHex},   {"cssRgb", tintora::cssRgb},     {"cssHsl", tintora::cssHsl},
-    {"cssLab", tintora::cssLab},   {"cssLch", tintora::cssLch},     {"cssOklab", tintora::cssOklab},
+    {"cssHex", tintora::cssHex},     {"cssRgb", tintora::cssRgb}, {"cssHsl", tintora::cssHsl},
+    {"cssLab", tintora::cssLab},     {"cssLch", tintora::cssLch}, {"cssOklab", tintora::cssOklab},
     {"cssOklch", tintora::cssOklch},
 };
 
@@ -46,7 +47,8 @@ int main() {
         }
         const double sekunden =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%-9s %lld von 16777216 Farben kommen anders zurück (%.1f s)\n", s.name, fehler, sekunden);
+        std::printf("%-9s %lld von 16777216 Farben kommen anders zurück (%.1f s)\n", s.name, fehler,
+                    sekunden);
         std::fflush(stdout);
         fehlerGesamt += fehler;
     }

@@ -165,7 +165,9 @@ private:
         for (const char c : ziffern)
             if (hexZiffernwert(c) < 0)
                 return scheitern("Nach „#“ dürfen nur Hexadezimalziffern (0–9, A–F) stehen.");
-        const auto wert = [&](std::size_t i) { return hexZiffernwert(ziffern[i]); };
+        const auto wert = [&](std::size_t i) {
+            return hexZiffernwert(ziffern[i]);
+        };
         switch (ziffern.size()) {
         case 3:
         case 4:
@@ -191,10 +193,10 @@ private:
             ++j;
         if (j < t_.size() && t_[j] == '(')
             return scheitern("Zwischen " + zitat(wort) + " und „(“ darf kein Leerzeichen stehen.");
-        if (i_ < t_.size() && !leerzeichen(t_[i_]))
-            return scheitern(unerwartet(t_, i_));
         if (const std::optional<Anteile> farbe = cssNameLesen(wort))
             return farbe;
+        if (i_ < t_.size() && !leerzeichen(t_[i_]))
+            return scheitern(unerwartet(t_, i_));
         if (gleich(wort, "transparent"))
             return scheitern("„transparent“ ist durchsichtig und hat keine Farbe.");
         if (gleich(wort, "currentcolor"))
@@ -263,9 +265,10 @@ private:
             element_[elemente_++] = Element::Wert;
             // A value ends at a blank, a separator or the closing bracket.
             if (i_ < t_.size() && !leerzeichen(t_[i_]) && t_[i_] != ',' && t_[i_] != '/' && t_[i_] != ')') {
-                fehler_ = buchstabe(t_[i_]) || ziffer(t_[i_]) || t_[i_] == '+' || t_[i_] == '-' || t_[i_] == '.'
-                              ? "Zwischen zwei Werten fehlt ein Leerzeichen."
-                              : unerwartet(t_, i_);
+                fehler_ =
+                    buchstabe(t_[i_]) || ziffer(t_[i_]) || t_[i_] == '+' || t_[i_] == '-' || t_[i_] == '.'
+                        ? "Zwischen zwei Werten fehlt ein Leerzeichen."
+                        : unerwartet(t_, i_);
                 return false;
             }
         }
@@ -342,7 +345,11 @@ private:
             }
             const std::string_view wort = name();
             if (i_ < t_.size() && t_[i_] == '(') {
-                fehler_ = funktionNichtUnterstuetzt(wort);
+                const bool farbfunktion =
+                    std::any_of(Farbfunktionen.begin(), Farbfunktionen.end(),
+                                [&](const Farbfunktion& k) { return gleich(wort, k.name); });
+                fehler_ = farbfunktion ? "Eine Farbfunktion kann nicht in einer anderen stehen."
+                                       : funktionNichtUnterstuetzt(wort);
                 return false;
             }
             if (gleich(wort, "none")) {
@@ -359,14 +366,16 @@ private:
         const std::string_view text = t_.substr(anfang, ende - anfang);
         const std::string_view ohnePlus = text.front() == '+' ? text.substr(1) : text;
         double zahl = 0;
-        const auto [zeiger, fehler] = std::from_chars(ohnePlus.data(), ohnePlus.data() + ohnePlus.size(), zahl);
+        const auto [zeiger, fehler] =
+            std::from_chars(ohnePlus.data(), ohnePlus.data() + ohnePlus.size(), zahl);
         if (fehler == std::errc::result_out_of_range) {
             if (zuGross(text)) {
                 fehler_ = "Die Zahl " + zitat(text) + " ist zu groß.";
                 return false;
             }
             zahl = 0;
-        } else if (fehler != std::errc{} || zeiger != ohnePlus.data() + ohnePlus.size() || !std::isfinite(zahl)) {
+        } else if (fehler != std::errc{} || zeiger != ohnePlus.data() + ohnePlus.size() ||
+                   !std::isfinite(zahl)) {
             fehler_ = "Die Zahl " + zitat(text) + " ist nicht lesbar.";
             return false;
         }
@@ -409,8 +418,9 @@ private:
                 return false;
             }
             if ((element_[i] == Element::Wert) != wertErwartet) {
-                fehler_ = wertErwartet ? "Es fehlt ein Wert."
-                                       : "Kommas und Leerzeichen dürfen in einer Farbe nicht gemischt werden.";
+                fehler_ = wertErwartet
+                              ? "Es fehlt ein Wert."
+                              : "Kommas und Leerzeichen dürfen in einer Farbe nicht gemischt werden.";
                 return false;
             }
         }
@@ -527,7 +537,8 @@ private:
         const std::optional<double> l = s ? zahlOderProzent(wert_[2], 100) : std::nullopt;
         if (!l || !deckkraftPruefen())
             return std::nullopt;
-        return anteileAus(srgbAus(Hsl{*h, std::clamp(*s, 0.0, 100.0) / 100, std::clamp(*l, 0.0, 100.0) / 100}));
+        return anteileAus(
+            srgbAus(Hsl{*h, std::clamp(*s, 0.0, 100.0) / 100, std::clamp(*l, 0.0, 100.0) / 100}));
     }
 
     std::optional<Anteile> hwb() {

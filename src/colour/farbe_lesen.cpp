@@ -137,18 +137,10 @@ constexpr Schreibweise Schreibweisen[] = {
 };
 
 constexpr FormatName Formate[] = {
-    {Format::hex, "hex"},
-    {Format::dezimal, "dezimal"},
-    {Format::rgb, "rgb"},
-    {Format::css, "css"},
-    {Format::cssRgb, "css-rgb"},
-    {Format::hsl, "hsl"},
-    {Format::hsv, "hsv"},
-    {Format::lab, "lab"},
-    {Format::lch, "lch"},
-    {Format::oklab, "oklab"},
-    {Format::oklch, "oklch"},
-    {Format::name, "name"},
+    {Format::hex, "hex"},     {Format::dezimal, "dezimal"}, {Format::rgb, "rgb"},
+    {Format::css, "css"},     {Format::cssRgb, "css-rgb"},  {Format::hsl, "hsl"},
+    {Format::hsv, "hsv"},     {Format::lab, "lab"},         {Format::lch, "lch"},
+    {Format::oklab, "oklab"}, {Format::oklch, "oklch"},     {Format::name, "name"},
 };
 
 int begrenzt(int anteil) {

@@ -35,10 +35,10 @@ enum class Format {
     cssRgb,  // "rgb(255 128 0)": cssRgb
     hsl,     // "hsl(30.12 100% 50%)": cssHsl
     hsv,     // "hsv(30.12 100% 100%)": cssHsv
-    lab,     // "lab(67.05 42.83 74.03)": cssLab
-    lch,     // "lch(67.05 85.53 59.94)": cssLch
-    oklab,   // "oklab(0.7318 0.0867 0.1501)": cssOklab
-    oklch,   // "oklch(0.7318 0.1733 59.99)": cssOklch
+    lab,     // "lab(67.82 45.49 74.84)": cssLab
+    lch,     // "lch(67.82 87.58 58.71)": cssLch
+    oklab,   // "oklab(0.7319 0.1119 0.1484)": cssOklab
+    oklch,   // "oklch(0.7319 0.1858 52.98)": cssOklch
     name,    // "darkorange": naechsterCssName, the nearest CSS colour name
 };
 

@@ -16,7 +16,8 @@ using Matrix = std::array<Vektor, 3>;
 constexpr double Pi = 3.14159265358979323846;
 
 Vektor mal(const Matrix& m, const Vektor& v) {
-    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2], m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
             m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
 }
 
@@ -46,7 +47,9 @@ const std::array<double, 256>& linearTabelle() {
 
 Vektor linearAus(Anteile a) {
     const auto& t = linearTabelle();
-    const auto stufe = [&](int c) { return t[static_cast<std::size_t>(std::clamp(c, 0, 255))]; };
+    const auto stufe = [&](int c) {
+        return t[static_cast<std::size_t>(std::clamp(c, 0, 255))];
+    };
     return {stufe(a.rot), stufe(a.gruen), stufe(a.blau)};
 }
 
@@ -188,7 +191,8 @@ std::string prozent(double anteil) {
     return zahlKurz(anteil * 100, 2) + '%';
 }
 
-std::string funktion(std::string_view name, const std::string& a, const std::string& b, const std::string& c) {
+std::string funktion(std::string_view name, const std::string& a, const std::string& b,
+                     const std::string& c) {
     std::string t;
     t.reserve(name.size() + a.size() + b.size() + c.size() + 4);
     t.append(name).append(1, '(').append(a).append(1, ' ').append(b).append(1, ' ').append(c).append(1, ')');

@@ -40,7 +40,7 @@ struct Lab {
 struct Lch {
     double l = 0; // 0..100
     double c = 0;
-    Farbton h;    // none when c is at or under Lch::Unbunt
+    Farbton h; // none when c is at or under Lch::Unbunt
     static constexpr double Unbunt = 0.0015;
 };
 struct OkLab {
@@ -51,7 +51,7 @@ struct OkLab {
 struct OkLch {
     double l = 0; // 0..1
     double c = 0;
-    Farbton h;    // none when c is at or under OkLch::Unbunt
+    Farbton h; // none when c is at or under OkLch::Unbunt
     static constexpr double Unbunt = 4e-6;
 };
 
