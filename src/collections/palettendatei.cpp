@@ -18,6 +18,7 @@ constexpr std::string_view AseKennung = "ASEF";
 constexpr std::size_t AseKopfLaenge = 12;     // "ASEF", two version numbers, the block count
 constexpr std::size_t AseBlockKopfLaenge = 6; // type and length
 constexpr std::uint16_t AseFarbblock = 0x0001;
+constexpr std::size_t AseKleinsterFarbblock = AseBlockKopfLaenge + 2 + 4 + 4 + 2; // no name, "Gray"
 constexpr std::uint16_t AseFarbtypNormal = 2;
 constexpr std::size_t AseHoechsteNamenseinheiten = 0xFFFF; // the name length is 16 bits, NUL included
 constexpr char32_t Ersatzzeichen = 0xFFFD;
@@ -480,7 +481,7 @@ Palettenlesung aseLesen(std::string_view b) {
                     ", hat aber nur Platz für " + zahl(platz) + "."};
 
     Palettenlesung lesung;
-    lesung.farben.reserve(bloecke);
+    lesung.farben.reserve(std::min<std::size_t>(bloecke, (b.size() - AseKopfLaenge) / AseKleinsterFarbblock));
     std::size_t pos = AseKopfLaenge;
     for (std::uint32_t i = 0; i < bloecke; ++i) {
         const std::size_t block = pos;
