@@ -31,6 +31,15 @@ enum class Format {
     hex,     // "FF8000": hexCode, six upper-case digits, no "#"
     dezimal, // "33023": the colour number
     rgb,     // "RGB(255, 128, 0)": rgbText
+    css,     // "#ff8000": cssHex, lower case with "#"
+    cssRgb,  // "rgb(255 128 0)": cssRgb
+    hsl,     // "hsl(30.12 100% 50%)": cssHsl
+    hsv,     // "hsv(30.12 100% 100%)": cssHsv
+    lab,     // "lab(67.05 42.83 74.03)": cssLab
+    lch,     // "lch(67.05 85.53 59.94)": cssLch
+    oklab,   // "oklab(0.7318 0.0867 0.1501)": cssOklab
+    oklch,   // "oklch(0.7318 0.1733 59.99)": cssOklch
+    name,    // "darkorange": naechsterCssName, the nearest CSS colour name
 };
 
 struct FormatName {
