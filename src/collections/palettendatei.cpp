@@ -1,5 +1,7 @@
 #include "collections/palettendatei.h"
 
+#include "colour/farbmodelle.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -404,10 +406,6 @@ std::string modellText(std::string_view modell) {
     return hex;
 }
 
-int anteil255(double bruchteil) {
-    return static_cast<int>(std::lround(std::clamp(bruchteil, 0.0, 1.0) * 255.0));
-}
-
 std::string blockBei(std::size_t anfang) {
     return "Block bei Byte " + zahl(anfang);
 }
@@ -446,19 +444,17 @@ std::string aseFarbe(std::string_view b, std::size_t block, std::size_t anfang, 
             return "Der " + blockBei(block) + " enthält einen Farbwert, der keine endliche Zahl ist.";
     }
     if (modell == "RGB ") {
-        farbe.farbe = Anteile{anteil255(w[0]), anteil255(w[1]), anteil255(w[2])};
+        farbe.farbe = anteileAus(SrgbAnteile{w[0], w[1], w[2]});
     } else if (modell == "Gray") {
-        const int grau = anteil255(w[0]);
-        farbe.farbe = Anteile{grau, grau, grau};
+        farbe.farbe = anteileAus(SrgbAnteile{w[0], w[0], w[0]});
     } else if (modell == "CMYK") {
         const auto c = [](double v) {
             return std::clamp(v, 0.0, 1.0);
         };
         const double k = 1 - c(w[3]);
-        farbe.farbe =
-            Anteile{anteil255((1 - c(w[0])) * k), anteil255((1 - c(w[1])) * k), anteil255((1 - c(w[2])) * k)};
+        farbe.farbe = anteileAus(SrgbAnteile{(1 - c(w[0])) * k, (1 - c(w[1])) * k, (1 - c(w[2])) * k});
     } else {
-        return "Das Farbmodell LAB wird nicht unterstützt.";
+        farbe.farbe = anteileAus(srgbAus(Lab{w[0] * 100, w[1], w[2]})); // CIE Lab on D50
     }
     return {};
 }

@@ -1,5 +1,6 @@
 // Palette files: the four writers, reading .gpl and .ase, and importing a palette into the memo file.
 #include "collections/palettendatei.h"
+#include "colour/farbmodelle.h"
 
 #include <gtest/gtest.h>
 
@@ -354,6 +355,45 @@ TEST(AseLesen, GruppenUndUnbekannteBloeckeUebersprungenAlleModelle) {
                                                          {{51, 51, 51}, "g"},
                                                          {{64, 128, 0}, "c"},
                                                          {{255, 255, 255}, "x"}}));
+}
+
+// "LAB ": L as 0..1 for 0..100 %, a and b as they stand, on D50 white.
+TEST(AseLesen, LabAufD50) {
+    struct Fall {
+        std::vector<float> lab;
+        Anteile farbe;
+    };
+    const std::vector<Fall> faelle = {
+        {{1.0f, 0, 0}, {255, 255, 255}},           {{0, 0, 0}, {0, 0, 0}},
+        {{0.5429f, 80.8f, 69.89f}, {255, 0, 0}},   // sRGB red
+        {{0.2957f, 68.3f, -112.03f}, {0, 0, 255}}, // sRGB blue
+        {{0.5f, 200.0f, 0}, {255, 0, 133}},        // beyond sRGB: clipped per channel
+    };
+    for (const Fall& f : faelle) {
+        const Palettenlesung lesung = paletteLesen(aseKopf(1) + farbblock({'L'}, "LAB ", f.lab));
+        EXPECT_EQ(lesung.fehler, "");
+        ASSERT_EQ(lesung.farben.size(), 1u);
+        EXPECT_EQ(lesung.farben[0].farbe, f.farbe) << f.lab[0] << ' ' << f.lab[1] << ' ' << f.lab[2];
+    }
+
+    // Colours across the cube, written as another program would (Lab from the colour, in float32), read back.
+    std::string bloecke;
+    std::vector<Palettenfarbe> erwartet;
+    for (int r = 0; r < 256; r += 15) {
+        for (int g = 0; g < 256; g += 17) {
+            for (int b = 0; b < 256; b += 51) {
+                const Lab lab = labAus({r, g, b});
+                bloecke += farbblock(
+                    {}, "LAB ",
+                    {static_cast<float>(lab.l / 100), static_cast<float>(lab.a), static_cast<float>(lab.b)});
+                erwartet.push_back({{r, g, b}, ""});
+            }
+        }
+    }
+    const Palettenlesung lesung =
+        paletteLesen(aseKopf(static_cast<std::uint32_t>(erwartet.size())) + bloecke);
+    EXPECT_EQ(lesung.fehler, "");
+    EXPECT_EQ(lesung.farben, erwartet);
 }
 
 TEST(AseLesen, NamenAusUtf16) {
