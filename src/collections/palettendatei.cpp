@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,8 +32,7 @@ std::string zahl(std::uint64_t wert) {
     return std::to_string(wert);
 }
 
-// --- UTF-8 and UTF-16
-// ---------------------------------------------------------------------------------------
+// --- UTF-8 and UTF-16 --------------------------------------------------------------------------------------
 
 void utf8Anhaengen(std::string& ziel, char32_t z) {
     if (z < 0x80) {
@@ -121,8 +119,7 @@ std::vector<std::uint16_t> utf16Aus(std::string_view utf8, std::size_t hoechsten
     return einheiten;
 }
 
-// --- writing
-// ------------------------------------------------------------------------------------------------
+// --- writing -----------------------------------------------------------------------------------------------
 
 void dreistellig(std::string& ziel, int wert) {
     // "%3d" of 0..255
@@ -262,8 +259,7 @@ std::string hexlisteSchreiben(const std::vector<Palettenfarbe>& farben) {
     return bytes;
 }
 
-// --- reading GIMP palettes
-// ----------------------------------------------------------------------------------
+// --- reading GIMP palettes ---------------------------------------------------------------------------------
 
 bool istLeerzeichen(char c) {
     return c == ' ' || c == '\t';
@@ -355,8 +351,7 @@ Palettenlesung gplLesen(std::string_view bytes) {
     return lesung;
 }
 
-// --- reading Adobe swatch exchange files
-// --------------------------------------------------------------------
+// --- reading Adobe swatch exchange files -------------------------------------------------------------------
 
 std::uint16_t u16Bei(std::string_view b, std::size_t pos) {
     return static_cast<std::uint16_t>((static_cast<unsigned char>(b[pos]) << 8) |

@@ -85,8 +85,7 @@ std::string rgbBlock(float r, float g, float b) {
     return farbblock({'X'}, "RGB ", {r, g, b});
 }
 
-// --- endings
-// ------------------------------------------------------------------------------------------------
+// --- endings -----------------------------------------------------------------------------------------------
 
 TEST(PalettenformatAusEndung, VierEndungenInJederSchreibweise) {
     struct Fall {
@@ -111,8 +110,7 @@ TEST(PalettenformatAusEndung, VierEndungenInJederSchreibweise) {
         EXPECT_EQ(palettenformatAusEndung(f.name), f.format) << f.name;
 }
 
-// --- writing
-// ------------------------------------------------------------------------------------------------
+// --- writing -----------------------------------------------------------------------------------------------
 
 TEST(PaletteSchreiben, GplGenauWieGimpSieSchreibt) {
     const std::vector<Palettenfarbe> farben = {
@@ -192,8 +190,7 @@ TEST(PaletteSchreiben, HexlisteKleingeschrieben) {
     EXPECT_EQ(paletteSchreiben({}, Palettenformat::hexliste, ""), "");
 }
 
-// --- round trips
-// --------------------------------------------------------------------------------------------
+// --- round trips -------------------------------------------------------------------------------------------
 
 TEST(PaletteHinUndZurueck, GplUndAseGebenFarbenUndNamenZurueck) {
     std::vector<Palettenfarbe> farben = {
@@ -246,8 +243,7 @@ TEST(PaletteHinUndZurueck, EineMillionFarbenGanzGelesen) {
     }
 }
 
-// --- reading .gpl
-// -------------------------------------------------------------------------------------------
+// --- reading .gpl ------------------------------------------------------------------------------------------
 
 TEST(GplLesen, WieGimpSieSchreibtMitKommentarenUndSpalten) {
     const std::string datei = "GIMP Palette\n"
@@ -338,8 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fehlerfall{"Fehler hinter vielen guten Zeilen",
                                  "GIMP Palette\n1 2 3\n4 5 6\n7 8\n9 9 9\n", keineFarbzeile(4)}));
 
-// --- reading .ase
-// -------------------------------------------------------------------------------------------
+// --- reading .ase ------------------------------------------------------------------------------------------
 
 TEST(AseLesen, GruppenUndUnbekannteBloeckeUebersprungenAlleModelle) {
     const std::string datei =
@@ -499,8 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
                    aseKopf(3) + rgbBlock(0, 0, 0) + rgbBlock(1, 1, 1) + nanBlock(0x7FC00001u),
                    "Der Block bei Byte 72 enthält einen Farbwert, der keine endliche Zahl ist."}));
 
-// --- the memo file
-// ------------------------------------------------------------------------------------------
+// --- the memo file -----------------------------------------------------------------------------------------
 
 TEST(MerkzeileFuerImport, ZahlenUndNameAufEinerZeile) {
     struct Fall {
