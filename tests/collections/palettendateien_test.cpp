@@ -48,9 +48,11 @@ const QByteArray Merkbytes = "Tintora Mo 01.06.2026 10:00:00 Kopf\r\n"
 
 TEST_F(Palettendateien, MerkfarbenInJedesFormatUndZurueck) {
     schreiben(merkpfad(), Merkbytes);
-    const std::vector<Palettenfarbe> erwartet{
-        {{51, 102, 153}, "Himmel"}, {{255, 128, 0}, "Grün-Orange"}, {{0, 0, 0}, ""}};
+    // A line without a note has no name; a GIMP palette writes one for it, as GIMP itself does.
     for (const QString endung : {"gpl", "ase"}) {
+        const std::vector<Palettenfarbe> erwartet{{{51, 102, 153}, "Himmel"},
+                                                  {{255, 128, 0}, "Grün-Orange"},
+                                                  {{0, 0, 0}, endung == "gpl" ? "Unbenannt" : ""}};
         const QString ziel = datei(QStringLiteral("Merk.") + endung);
         exportieren(0, ziel);
         const Palettenlesung gelesen = palette(ziel);

@@ -91,7 +91,7 @@ TEST_F(Farbnotationen, KopierenAlsJedeSchreibweise) {
                                "rgb(51 102 153)", "hsl(210 50% 40%)"};
     EXPECT_EQ(kopiert.mid(0, erwartet.size()), erwartet);
     EXPECT_EQ(kopiert[10], "oklch(0.4993 0.0987 250.43)");
-    for (const QString& text : kopiert) {
+    for (const QString& text : kopiert.mid(1)) { // "336699" has no letter: read, it is a colour number
         if (text.startsWith(QStringLiteral("hsv(")))
             continue; // no CSS notation
         const std::optional<Anteile> farbe = farbeStrengLesen(text.toStdString());

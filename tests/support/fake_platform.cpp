@@ -58,9 +58,13 @@ std::optional<QString> FakePlatform::dateiSpeichern(const QString& titel, const 
     speicherdialoge.push_back({titel, filter, ordner, dateiname});
     if (speicherAntworten.empty())
         return std::nullopt;
-    std::optional<QString> a = speicherAntworten.front();
+    // Taken apart as in dateiOeffnen: a copied optional<QString> upsets GCC's uninitialised-use warning.
+    const bool gewaehlt = speicherAntworten.front().has_value();
+    const QString pfad = speicherAntworten.front().value_or(QString());
     speicherAntworten.pop_front();
-    return a;
+    if (!gewaehlt)
+        return std::nullopt;
+    return pfad;
 }
 
 std::optional<int> FakePlatform::auswahl(const QString& aufforderung, const QString& titel,

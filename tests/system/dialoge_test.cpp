@@ -131,11 +131,15 @@ TEST(Dialoge, SpeicherdialogHaengtDieEndungDesGewaehltenTypsAn) {
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     auto* typen = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_TRUE(typen);
-    typen->setCurrentIndex(1);
-    typen->activated(1);
+    // What the list sends when the user chooses an entry.
+    const auto waehlen = [typen](int i) {
+        typen->setCurrentIndex(i);
+        Q_EMIT typen->activated(i);
+        Q_EMIT typen->textActivated(typen->itemText(i));
+    };
+    waehlen(1);
     EXPECT_EQ(dialog->defaultSuffix(), "ase");
-    typen->setCurrentIndex(2);
-    typen->activated(2);
+    waehlen(2);
     EXPECT_EQ(dialog->defaultSuffix(), "");
 }
 
