@@ -76,19 +76,6 @@ std::uint32_t begrenzterAnteil(double gelesen) {
     return static_cast<std::uint32_t>(std::clamp(gelesen, 0.0, 255.0));
 }
 
-void utf8Anhaengen(std::string& ziel, char32_t z) {
-    if (z < 0x80) {
-        ziel.push_back(static_cast<char>(z));
-    } else if (z < 0x800) {
-        ziel.push_back(static_cast<char>(0xC0 | (z >> 6)));
-        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else {
-        ziel.push_back(static_cast<char>(0xE0 | (z >> 12)));
-        ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    }
-}
-
 // The next character of well-formed UTF-8 at `pos`, which moves past it; nullopt at a malformed sequence.
 std::optional<char32_t> naechstesZeichen(std::string_view t, std::size_t& pos) {
     const auto byte = [&](std::size_t i) {
@@ -149,6 +136,24 @@ std::string_view zeileVon(const Merkdatei& d, const Merkfeld& f) {
 }
 
 } // namespace
+
+void utf8Anhaengen(std::string& ziel, char32_t z) {
+    if (z < 0x80) {
+        ziel.push_back(static_cast<char>(z));
+    } else if (z < 0x800) {
+        ziel.push_back(static_cast<char>(0xC0 | (z >> 6)));
+        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+    } else if (z < 0x10000) {
+        ziel.push_back(static_cast<char>(0xE0 | (z >> 12)));
+        ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+    } else {
+        ziel.push_back(static_cast<char>(0xF0 | (z >> 18)));
+        ziel.push_back(static_cast<char>(0x80 | ((z >> 12) & 0x3F)));
+        ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+    }
+}
 
 Merkdatei merkdateiLesen(std::string bytes) {
     Merkdatei d;

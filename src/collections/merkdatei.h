@@ -74,6 +74,9 @@ std::string merkAnhang(bool dateiFehlt, std::optional<char> letztesByte, std::st
 std::string merkSpeicherInhalt(const Merkdatei& d, const std::vector<bool>& behalten,
                                std::string_view kopfBytes, const std::vector<std::string>& dazu);
 
+// Appends one character (up to U+10FFFF, no surrogate) as UTF-8.
+void utf8Anhaengen(std::string& ziel, char32_t z);
+
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool gueltigesUtf8(std::string_view bytes);
 // Windows-1252 bytes as UTF-8. The five bytes without a character there (0x81, 0x8D, 0x8F, 0x90, 0x9D) become

@@ -34,24 +34,6 @@ std::string zahl(std::uint64_t wert) {
 
 // --- UTF-8 and UTF-16 --------------------------------------------------------------------------------------
 
-void utf8Anhaengen(std::string& ziel, char32_t z) {
-    if (z < 0x80) {
-        ziel.push_back(static_cast<char>(z));
-    } else if (z < 0x800) {
-        ziel.push_back(static_cast<char>(0xC0 | (z >> 6)));
-        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else if (z < 0x10000) {
-        ziel.push_back(static_cast<char>(0xE0 | (z >> 12)));
-        ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else {
-        ziel.push_back(static_cast<char>(0xF0 | (z >> 18)));
-        ziel.push_back(static_cast<char>(0x80 | ((z >> 12) & 0x3F)));
-        ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    }
-}
-
 // The next character of well-formed UTF-8 (gueltigesUtf8) at `pos`, which moves past it.
 char32_t naechstesZeichen(std::string_view t, std::size_t& pos) {
     const auto b0 = static_cast<unsigned char>(t[pos]);

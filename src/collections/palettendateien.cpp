@@ -61,9 +61,9 @@ void Palettendateien::warnen(const QString& text, const QString& pfad) {
 }
 
 void Palettendateien::mnuPaletteExport_Click() {
-    const std::optional<int> wahl = platform_.auswahl(
-        QStringLiteral("Welche Farben sollen in die Palette?"), ExportTitel,
-        {QStringLiteral("Die Merkfarben"), QStringLiteral("Die Farbtöpfe")}, 0);
+    const std::optional<int> wahl =
+        platform_.auswahl(QStringLiteral("Welche Farben sollen in die Palette?"), ExportTitel,
+                          {QStringLiteral("Die Merkfarben"), QStringLiteral("Die Farbtöpfe")}, 0);
     if (!wahl)
         return;
     const bool merkfarben = *wahl == 0;
@@ -86,17 +86,18 @@ void Palettendateien::mnuPaletteExport_Click() {
                 farben.push_back({anteile(topf->hintergrund()), "Topf " + std::to_string(n + 1)});
     }
     if (farben.empty()) {
-        platform_.meldung(merkfarben ? QStringLiteral("Es gibt noch keine Merkfarben, die Palette bliebe leer.")
-                                     : QStringLiteral("Es gibt keine Farbtöpfe, die Palette bliebe leer."),
+        platform_.meldung(merkfarben
+                              ? QStringLiteral("Es gibt noch keine Merkfarben, die Palette bliebe leer.")
+                              : QStringLiteral("Es gibt keine Farbtöpfe, die Palette bliebe leer."),
                           Platform::Knoepfe::Ok, Platform::Symbol::Information, 0, QString());
         return;
     }
 
-    const QString ordner = letzterOrdner_.isEmpty() ? platform_.spezialOrdner(Platform::Ordner::Dokumente)
-                                                    : letzterOrdner_;
-    const std::optional<QString> ziel =
-        platform_.dateiSpeichern(ExportTitel, exportFilter(), ordner,
-                                 merkfarben ? QStringLiteral("Merkfarben.gpl") : QStringLiteral("Farbtöpfe.gpl"));
+    const QString ordner =
+        letzterOrdner_.isEmpty() ? platform_.spezialOrdner(Platform::Ordner::Dokumente) : letzterOrdner_;
+    const std::optional<QString> ziel = platform_.dateiSpeichern(
+        ExportTitel, exportFilter(), ordner,
+        merkfarben ? QStringLiteral("Merkfarben.gpl") : QStringLiteral("Farbtöpfe.gpl"));
     if (!ziel)
         return;
     const std::optional<Palettenformat> format = palettenformatAusEndung(ziel->toStdString());
@@ -111,8 +112,9 @@ void Palettendateien::mnuPaletteExport_Click() {
     {
         Sanduhr sanduhr;
         if (!platform_.dateiErsetzen(*ziel, QByteArray::fromStdString(bytes))) {
-            warnen(QStringLiteral("Die Palette wurde nicht geschrieben: Die Datei lässt sich nicht schreiben."),
-                   *ziel);
+            warnen(
+                QStringLiteral("Die Palette wurde nicht geschrieben: Die Datei lässt sich nicht schreiben."),
+                *ziel);
             return;
         }
     }
@@ -120,9 +122,10 @@ void Palettendateien::mnuPaletteExport_Click() {
 }
 
 void Palettendateien::mnuPaletteImport_Click() {
-    const QString ordner = letzterOrdner_.isEmpty() ? platform_.spezialOrdner(Platform::Ordner::Dokumente)
-                                                    : letzterOrdner_;
-    const std::optional<QString> quelle = platform_.dateiOeffnen(ImportTitel, importFilter(), ordner, QString());
+    const QString ordner =
+        letzterOrdner_.isEmpty() ? platform_.spezialOrdner(Platform::Ordner::Dokumente) : letzterOrdner_;
+    const std::optional<QString> quelle =
+        platform_.dateiOeffnen(ImportTitel, importFilter(), ordner, QString());
     if (!quelle)
         return;
     letzterOrdner_ = *quelle;
@@ -137,10 +140,11 @@ void Palettendateien::mnuPaletteImport_Click() {
             return;
         }
         if (!gelesen.ganz) {
-            warnen(QStringLiteral("Die Datei konnte nicht ganz gelesen werden (sie ist größer als 256 MB, oder "
-                                  "ein Lesefehler trat auf). ") +
-                       nichts,
-                   *quelle);
+            warnen(
+                QStringLiteral("Die Datei konnte nicht ganz gelesen werden (sie ist größer als 256 MB, oder "
+                               "ein Lesefehler trat auf). ") +
+                    nichts,
+                *quelle);
             return;
         }
         lesung = paletteLesen(gelesen.bytes);
@@ -160,9 +164,10 @@ void Palettendateien::mnuPaletteImport_Click() {
         zeilen.push_back(merkzeileFuerImport(f));
     if (!merkfarben_.zeilenAnfuegen(zeilen))
         return; // Merkfarben has said why
-    platform_.meldung(anzahlText(zeilen.size(), QStringLiteral("Farbe wurde"), QStringLiteral("Farben wurden")) +
-                          QStringLiteral(" an die Merkfarben angefügt."),
-                      Platform::Knoepfe::Ok, Platform::Symbol::Information, 0, QString());
+    platform_.meldung(
+        anzahlText(zeilen.size(), QStringLiteral("Farbe wurde"), QStringLiteral("Farben wurden")) +
+            QStringLiteral(" an die Merkfarben angefügt."),
+        Platform::Knoepfe::Ok, Platform::Symbol::Information, 0, QString());
     merkfarben_.mnuMFarben_Click(); // the palette shows them
 }
 

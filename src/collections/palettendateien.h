@@ -15,7 +15,8 @@ class Merkfarben;
 class Palettendateien : public QObject {
     Q_OBJECT
 public:
-    Palettendateien(Form1Steuerelemente& s, const Form1Mitglieder& m, Platform& platform, Merkfarben& merkfarben);
+    Palettendateien(Form1Steuerelemente& s, const Form1Mitglieder& m, Platform& platform,
+                    Merkfarben& merkfarben);
 
     void mnuPaletteExport_Click();
     void mnuPaletteImport_Click();

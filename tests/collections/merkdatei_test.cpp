@@ -1,6 +1,8 @@
 // The memo-colour file on plain values: reading, the fields' texts, the header and what is written.
 #include "collections/merkdatei.h"
 
+#include "support/sichtbar.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,22 +30,7 @@ std::vector<std::string> feldzeilen(const Merkdatei& d) {
     return zeilen;
 }
 
-// Printable form of bytes for failure messages.
-std::string sichtbar(const std::string& bytes) {
-    std::string text;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b < 0x7F) {
-            text.push_back(c);
-        } else {
-            static constexpr char Hex[] = "0123456789ABCDEF";
-            text += "\\x";
-            text.push_back(Hex[b >> 4]);
-            text.push_back(Hex[b & 15]);
-        }
-    }
-    return text;
-}
+using test::sichtbar;
 
 // --- reading
 // -------------------------------------------------------------------------------------------------

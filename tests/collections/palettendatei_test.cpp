@@ -2,6 +2,8 @@
 #include "collections/palettendatei.h"
 #include "colour/farbmodelle.h"
 
+#include "support/sichtbar.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -15,22 +17,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// Printable form of bytes for failure messages.
-std::string sichtbar(const std::string& bytes) {
-    std::string text;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b < 0x7F) {
-            text.push_back(c);
-        } else {
-            static constexpr char Hex[] = "0123456789ABCDEF";
-            text += "\\x";
-            text.push_back(Hex[b >> 4]);
-            text.push_back(Hex[b & 15]);
-        }
-    }
-    return text;
-}
+using test::sichtbar;
 
 // Bytes from a text of hexadecimal pairs; blanks and line breaks between pairs are ignored.
 std::string hexBytes(std::string_view hex) {
