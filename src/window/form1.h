@@ -34,6 +34,7 @@ class Merkspeicher;
 class Verknuepfungen;
 class Zuruecksetzen;
 class InfoHilfe;
+class Kontrastpruefung;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -71,6 +72,7 @@ public:
     Verknuepfungen& verknuepfungen() { return *verknuepfungen_; }
     Zuruecksetzen& zuruecksetzen() { return *zuruecksetzen_; }
     InfoHilfe& infoHilfe() { return *infoHilfe_; }
+    Kontrastpruefung& kontrastpruefung() { return *kontrastpruefung_; }
 
 private:
     void steuerelementeErzeugen();
@@ -108,6 +110,7 @@ private:
     std::unique_ptr<Farbvorgaben> farbvorgaben_;
     std::unique_ptr<Zuruecksetzen> zuruecksetzen_;
     std::unique_ptr<InfoHilfe> infoHilfe_;
+    std::unique_ptr<Kontrastpruefung> kontrastpruefung_;
 };
 
 } // namespace tintora
