@@ -1,5 +1,7 @@
 #include "colour/farbe_lesen.h"
 
+#include "colour/css_farbnamen.h"
+#include "colour/farbmodelle.h"
 #include "colour/zahlen.h"
 
 #include <algorithm>
@@ -135,9 +137,10 @@ constexpr Schreibweise Schreibweisen[] = {
 };
 
 constexpr FormatName Formate[] = {
-    {Format::hex, "hex"},
-    {Format::dezimal, "dezimal"},
-    {Format::rgb, "rgb"},
+    {Format::hex, "hex"},     {Format::dezimal, "dezimal"}, {Format::rgb, "rgb"},
+    {Format::css, "css"},     {Format::cssRgb, "css-rgb"},  {Format::hsl, "hsl"},
+    {Format::hsv, "hsv"},     {Format::lab, "lab"},         {Format::lch, "lch"},
+    {Format::oklab, "oklab"}, {Format::oklch, "oklch"},     {Format::name, "name"},
 };
 
 int begrenzt(int anteil) {
@@ -146,14 +149,28 @@ int begrenzt(int anteil) {
 
 } // namespace
 
+Farbleseergebnis farbeLesen(std::string_view text) {
+    const std::string_view kern = ohneRand(text);
+    bool farbzahlGemeint = false;
+    if (!kern.empty()) {
+        for (const Schreibweise& s : Schreibweisen) {
+            if (s.gemeint(kern)) {
+                if (const std::optional<Anteile> farbe = s.lesen(kern))
+                    return {farbe, {}};
+                farbzahlGemeint = s.lesen == farbzahl;
+                break;
+            }
+        }
+    }
+    // What the program's own notations do not read may still be CSS ("#abcd", "RGB(300, 0, 0)").
+    Farbleseergebnis css = cssFarbeLesen(text);
+    if (!css.farbe && farbzahlGemeint)
+        css.fehler = "Eine Farbzahl liegt zwischen 0 und 16777215.";
+    return css;
+}
+
 std::optional<Anteile> farbeStrengLesen(std::string_view text) {
-    text = ohneRand(text);
-    if (text.empty())
-        return std::nullopt;
-    for (const Schreibweise& s : Schreibweisen)
-        if (s.gemeint(text))
-            return s.lesen(text);
-    return std::nullopt;
+    return farbeLesen(text).farbe;
 }
 
 std::span<const FormatName> formate() {
@@ -178,6 +195,24 @@ std::string farbeSchreiben(Anteile farbe, Format format) {
         return dezimalText(farbzahlAus(r, g, b));
     case Format::rgb:
         return rgbText(r, g, b);
+    case Format::css:
+        return cssHex({r, g, b});
+    case Format::cssRgb:
+        return cssRgb({r, g, b});
+    case Format::hsl:
+        return cssHsl({r, g, b});
+    case Format::hsv:
+        return cssHsv({r, g, b});
+    case Format::lab:
+        return cssLab({r, g, b});
+    case Format::lch:
+        return cssLch({r, g, b});
+    case Format::oklab:
+        return cssOklab({r, g, b});
+    case Format::oklch:
+        return cssOklch({r, g, b});
+    case Format::name:
+        return std::string(naechsterCssName({r, g, b}));
     }
     return hexCode(r, g, b);
 }

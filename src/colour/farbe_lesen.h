@@ -31,6 +31,15 @@ enum class Format {
     hex,     // "FF8000": hexCode, six upper-case digits, no "#"
     dezimal, // "33023": the colour number
     rgb,     // "RGB(255, 128, 0)": rgbText
+    css,     // "#ff8000": cssHex, lower case with "#"
+    cssRgb,  // "rgb(255 128 0)": cssRgb
+    hsl,     // "hsl(30.12 100% 50%)": cssHsl
+    hsv,     // "hsv(30.12 100% 100%)": cssHsv
+    lab,     // "lab(67.82 45.49 74.84)": cssLab
+    lch,     // "lch(67.82 87.58 58.71)": cssLch
+    oklab,   // "oklab(0.7319 0.1119 0.1484)": cssOklab
+    oklch,   // "oklch(0.7319 0.1858 52.98)": cssOklch
+    name,    // "darkorange": naechsterCssName, the nearest CSS colour name
 };
 
 struct FormatName {

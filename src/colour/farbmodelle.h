@@ -40,7 +40,7 @@ struct Lab {
 struct Lch {
     double l = 0; // 0..100
     double c = 0;
-    Farbton h;    // none when c is at or under Lch::Unbunt
+    Farbton h; // none when c is at or under Lch::Unbunt
     static constexpr double Unbunt = 0.0015;
 };
 struct OkLab {
@@ -51,7 +51,7 @@ struct OkLab {
 struct OkLch {
     double l = 0; // 0..1
     double c = 0;
-    Farbton h;    // none when c is at or under OkLch::Unbunt
+    Farbton h; // none when c is at or under OkLch::Unbunt
     static constexpr double Unbunt = 4e-6;
 };
 
@@ -83,10 +83,12 @@ SrgbAnteile srgbAus(const OkLch& f);
 //   cssHsl      "hsl(210 50% 40%)"           hue and percentages to 2 decimals
 //   cssHsv      "hsv(210 66.67% 60%)"        (no CSS function, but the same form)
 //   cssLab      "lab(54.29 80.8 69.89)"      2 decimals
-//   cssLch      "lch(54.29 106.84 40.85)"    2 decimals
+//   cssLch      "lch(54.29 106.84 40.86)"    2 decimals
 //   cssOklab    "oklab(0.628 0.2249 0.1258)" 4 decimals
 //   cssOklch    "oklch(0.4993 0.0987 250.43)" L and C to 4 decimals, hue to 2
-// Each reads back through cssFarbeLesen (css_farbe.h) as the same 8-bit colour (hsv excepted: not CSS).
+// Each reads back through cssFarbeLesen (css_farbe.h) as the same 8-bit colour (hsv excepted: not CSS). For
+// the few colours (about 0.25 %) where four decimals of OKLab or OKLCH would name a neighbouring colour,
+// those two take one more decimal on each number, and again, until the text reads back as the colour.
 std::string cssHex(Anteile a);
 std::string cssRgb(Anteile a);
 std::string cssHsl(Anteile a);

@@ -59,7 +59,7 @@ TEST(FarbeStrengLesen, HexMitRaute) {
         {"#", Keine},
         {"#1", Keine},
         {"#12", Keine},
-        {"#1234", Keine},
+        {"#1234", Anteile{0x11, 0x22, 0x33}}, // CSS #rgba
         {"#12345", Keine},
         {"#1234567", Keine},
         {"#12345G", Keine},
@@ -85,20 +85,22 @@ TEST(FarbeStrengLesen, RgbText) {
         {"RGB(255,255,255)", Anteile{255, 255, 255}},
         {"RGB(007, 0, 00)", Anteile{7, 0, 0}},
         {"  RGB(1, 2, 3)  ", Anteile{1, 2, 3}},
-        {"RGB(256, 0, 0)", Keine},
-        {"RGB(0, 0, 1000)", Keine},
-        {"RGB(99999999999999999999999, 0, 0)", Keine},
+        // What the program's notation does not read, CSS may: out of range is held to 0..255.
+        {"RGB(256, 0, 0)", Anteile{255, 0, 0}},
+        {"RGB(0, 0, 1000)", Anteile{0, 0, 255}},
+        {"RGB(99999999999999999999999, 0, 0)", Anteile{255, 0, 0}},
         {"RGB(1,2)", Keine},
         {"RGB(1)", Keine},
         {"RGB()", Keine},
-        {"RGB(1,2,3,4)", Keine},
+        {"RGB(1,2,3,4)", Anteile{1, 2, 3}}, // CSS: an opacity
         {"RGB(1,,3)", Keine},
         {"RGB(,1,2,3)", Keine},
         {"RGB(1,2,)", Keine},
-        {"RGB(-1, 0, 0)", Keine},
-        {"RGB(+1, 0, 0)", Keine},
-        {"RGB(1.5, 0, 0)", Keine},
-        {"RGB(1e2, 0, 0)", Keine},
+        // CSS numbers.
+        {"RGB(-1, 0, 0)", Anteile{0, 0, 0}},
+        {"RGB(+1, 0, 0)", Anteile{1, 0, 0}},
+        {"RGB(1.5, 0, 0)", Anteile{2, 0, 0}},
+        {"RGB(1e2, 0, 0)", Anteile{100, 0, 0}},
         {"RGB(0x10, 0, 0)", Keine},
         {"RGB(1 2, 3, 4)", Keine},
         {"RGB(1; 2; 3)", Keine},
@@ -107,7 +109,7 @@ TEST(FarbeStrengLesen, RgbText) {
         {"RGB(1, 2, 3)x", Keine},
         {"RGB (1, 2, 3)", Keine},
         {"RGB 1, 2, 3", Keine},
-        {"RGBA(1, 2, 3)", Keine},
+        {"RGBA(1, 2, 3)", Anteile{1, 2, 3}}, // CSS
         {"RG(1, 2, 3)", Keine},
         {"(1, 2, 3)", Keine},
         {"1, 2, 3", Keine},
@@ -168,10 +170,10 @@ TEST(FarbeStrengLesen, AnderesIstUnlesbar) {
         {" ", Keine},
         {"\t \t", Keine},
         {"rot", Keine},
-        {"red", Keine},
+        {"red", Anteile{255, 0, 0}}, // a CSS name
         {"Farbe", Keine},
-        // Only blanks and tabs are trimmed.
-        {"#FF8000\n", Keine},
+        // The program's notations trim only blanks and tabs; CSS also line breaks, but has no colour numbers.
+        {"#FF8000\n", Anteile{255, 128, 0}},
         {"\r255", Keine},
         {"255\xc2\xa0", Keine}, // a no-break space
         // NUL bytes inside or at the end.
@@ -213,13 +215,71 @@ TEST(FarbeStrengLesen, RiesigeTexte) {
     });
 }
 
+// A text no notation reads: the reason.
+TEST(FarbeLesen, Grund) {
+    const struct {
+        std::string text;
+        std::string grund;
+    } faelle[] = {
+        {"", "Es wurde keine Farbe angegeben."},
+        {" \t ", "Es wurde keine Farbe angegeben."},
+        // Digits only are a colour number, never CSS.
+        {"16777216", "Eine Farbzahl liegt zwischen 0 und 16777215."},
+        {std::string(1000, '9'), "Eine Farbzahl liegt zwischen 0 und 16777215."},
+        // Otherwise the CSS reader's reason.
+        {"#12", "Nach „#“ stehen 3, 4, 6 oder 8 Hexadezimalziffern."},
+        {"RGB(1, 2 3)", "Kommas und Leerzeichen dürfen in einer Farbe nicht gemischt werden."},
+        {"rot", "Unbekannter Farbname „rot“."},
+        {"calc(1)", "Die Funktion calc() wird nicht unterstützt."},
+    };
+    for (const auto& f : faelle) {
+        const Farbleseergebnis r = farbeLesen(f.text);
+        EXPECT_EQ(r.farbe, std::nullopt) << zeigen(f.text);
+        EXPECT_EQ(r.fehler, f.grund) << zeigen(f.text);
+    }
+    for (const std::string lesbar :
+         {"#FF8000", "RGB(1, 2, 3)", "65280", "00FF00", "oklch(0.628 0.2577 29.23)"}) {
+        const Farbleseergebnis r = farbeLesen(lesbar);
+        EXPECT_TRUE(r.farbe.has_value()) << lesbar;
+        EXPECT_EQ(r.fehler, "") << lesbar;
+    }
+}
+
 TEST(Format, NamenGenau) {
     EXPECT_EQ(formatLesen("hex"), Format::hex);
     EXPECT_EQ(formatLesen("dezimal"), Format::dezimal);
     EXPECT_EQ(formatLesen("rgb"), Format::rgb);
-    for (const std::string& falsch :
-         std::vector<std::string>{"", "HEX", "Hex", "RGB", "Dezimal", " hex", "hex ", "hexx", "he", "dec",
-                                  "decimal", "#", std::string("hex\0", 4), "r\xc3\xa4t"}) {
+    EXPECT_EQ(formatLesen("css"), Format::css);
+    EXPECT_EQ(formatLesen("css-rgb"), Format::cssRgb);
+    EXPECT_EQ(formatLesen("hsl"), Format::hsl);
+    EXPECT_EQ(formatLesen("hsv"), Format::hsv);
+    EXPECT_EQ(formatLesen("lab"), Format::lab);
+    EXPECT_EQ(formatLesen("lch"), Format::lch);
+    EXPECT_EQ(formatLesen("oklab"), Format::oklab);
+    EXPECT_EQ(formatLesen("oklch"), Format::oklch);
+    EXPECT_EQ(formatLesen("name"), Format::name);
+    for (const std::string& falsch : std::vector<std::string>{"",
+                                                              "HEX",
+                                                              "Hex",
+                                                              "RGB",
+                                                              "Dezimal",
+                                                              " hex",
+                                                              "hex ",
+                                                              "hexx",
+                                                              "he",
+                                                              "dec",
+                                                              "decimal",
+                                                              "#",
+                                                              std::string("hex\0", 4),
+                                                              "r\xc3\xa4t",
+                                                              "CSS",
+                                                              "cssrgb",
+                                                              "css_rgb",
+                                                              "css-",
+                                                              "OKLCH",
+                                                              "oklch ",
+                                                              "Name",
+                                                              "namen"}) {
         EXPECT_EQ(formatLesen(falsch), std::nullopt) << ::testing::PrintToString(falsch);
     }
     // The list of the help names every format once, and each name reads back to its format.
@@ -228,7 +288,13 @@ TEST(Format, NamenGenau) {
         EXPECT_EQ(formatLesen(f.name), f.format) << f.name;
         EXPECT_TRUE(gesehen.insert(f.format).second) << f.name;
     }
-    EXPECT_EQ(gesehen.size(), 3U);
+    EXPECT_EQ(gesehen.size(), 12U);
+    // The help lists them in this order.
+    std::vector<std::string_view> namen;
+    for (const FormatName& f : formate())
+        namen.push_back(f.name);
+    EXPECT_EQ(namen, (std::vector<std::string_view>{"hex", "dezimal", "rgb", "css", "css-rgb", "hsl", "hsv",
+                                                    "lab", "lch", "oklab", "oklch", "name"}));
 }
 
 TEST(Format, SchreibenWieDasProgramm) {
@@ -253,8 +319,36 @@ TEST(Format, SchreibenWieDasProgramm) {
     }
 }
 
-// What the program writes reads back as the same colour, with one exception: a hexadecimal code without a
-// letter is a colour number when read back, so it needs its "#".
+TEST(Format, CssSchreibweisen) {
+    const struct {
+        Anteile farbe;
+        Format format;
+        const char* text;
+    } faelle[] = {
+        {{0x33, 0x66, 0x99}, Format::css, "#336699"},
+        {{0x33, 0x66, 0x99}, Format::cssRgb, "rgb(51 102 153)"},
+        {{0x33, 0x66, 0x99}, Format::hsl, "hsl(210 50% 40%)"},
+        {{0x33, 0x66, 0x99}, Format::hsv, "hsv(210 66.67% 60%)"},
+        {{0x33, 0x66, 0x99}, Format::oklch, "oklch(0.4993 0.0987 250.43)"},
+        {{0x33, 0x66, 0x99}, Format::name, "steelblue"},
+        {{255, 0, 0}, Format::lab, "lab(54.29 80.8 69.89)"},
+        {{255, 0, 0}, Format::lch, "lch(54.29 106.84 40.86)"},
+        {{255, 0, 0}, Format::oklab, "oklab(0.628 0.2249 0.1258)"},
+        {{255, 0, 0}, Format::name, "red"},
+        {{0x66, 0x33, 0x99}, Format::name, "rebeccapurple"},
+        // Held to 0..255 first.
+        {{256, -1, 1000}, Format::css, "#ff00ff"},
+        {{256, -1, 1000}, Format::cssRgb, "rgb(255 0 255)"},
+        {{256, -1, 1000}, Format::hsl, "hsl(300 100% 50%)"},
+        {{256, -1, 1000}, Format::name, "fuchsia"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(farbeSchreiben(f.farbe, f.format), f.text) << f.text;
+}
+
+// What the program writes reads back as the same colour (the CSS notations except hsv, which CSS does not
+// have, and the name, which is only the nearest), with one exception: a hexadecimal code without a letter is
+// a colour number when read back, so it needs its "#".
 TEST(Format, GeschriebenesLiestSichZurueck) {
     std::vector<Anteile> farben;
     for (int w = 0; w < 256; ++w) {
@@ -269,6 +363,9 @@ TEST(Format, GeschriebenesLiestSichZurueck) {
         EXPECT_EQ(farbeStrengLesen(farbeSchreiben(farbe, Format::dezimal)), farbe) << hex;
         EXPECT_EQ(farbeStrengLesen(farbeSchreiben(farbe, Format::rgb)), farbe) << hex;
         EXPECT_EQ(farbeStrengLesen(text({"#", hex})), farbe) << hex;
+        for (const Format css : {Format::css, Format::cssRgb, Format::hsl, Format::lab, Format::lch,
+                                 Format::oklab, Format::oklch})
+            EXPECT_EQ(farbeStrengLesen(farbeSchreiben(farbe, css)), farbe) << farbeSchreiben(farbe, css);
         if (hex.find_first_not_of("0123456789") != std::string::npos) {
             EXPECT_EQ(farbeStrengLesen(hex), farbe) << hex;
         } else {
