@@ -186,8 +186,9 @@ Kontrastfenster::Kontrastfenster(QWidget* eltern) : QDialog(eltern) {
     eigeneFarbe_->setObjectName(QStringLiteral("EigeneFarbe"));
     eigeneFarbe_->setAccessibleName(QStringLiteral("Eigene Hintergrundfarbe"));
     eigeneFarbe_->setAccessibleDescription(
-        QStringLiteral("Jede Farbschreibweise, zum Beispiel #1E90FF, RGB(30, 144, 255) oder 2003199"));
-    eigeneFarbe_->setPlaceholderText(QStringLiteral("z. B. #1E90FF"));
+        QStringLiteral("Jede Farbschreibweise, zum Beispiel #1E90FF, RGB(30, 144, 255), hsl(210 100% 56%) "
+                       "oder dodgerblue"));
+    eigeneFarbe_->setPlaceholderText(QStringLiteral("z. B. #1E90FF, hsl(210 100% 56%), dodgerblue"));
     eigeneTitel->setBuddy(eigeneFarbe_);
     raster->addWidget(eigeneTitel, zeile, 0);
     raster->addWidget(eigeneFarbe_, zeile++, 1);

@@ -39,14 +39,14 @@ QString einzeilig(QString text, qsizetype hoechstens) {
     return text.left(ende) + QStringLiteral("…");
 }
 
-// The own colour as typed: a colour, or why the text is none.
+// The own colour as typed, in any notation the program reads: a colour, or why the text is none.
 Farbleseergebnis eigeneFarbeLesen(const QString& text) {
     if (text.trimmed().isEmpty())
         return {std::nullopt, "Bitte eine Farbe eingeben, zum Beispiel #1E90FF."};
-    if (const std::optional<Anteile> farbe = farbeStrengLesen(text.toStdString()))
-        return {farbe, {}};
-    return {std::nullopt, "Der Text ist keine lesbare Farbe. Möglich sind #RRGGBB, #RGB, RGB(r, g, b), die "
-                          "Farbnummer und sechs Hexadezimalziffern."};
+    Farbleseergebnis gelesen = farbeLesen(text.toStdString());
+    if (!gelesen.farbe && gelesen.fehler.empty())
+        gelesen.fehler = "Der Text ist keine lesbare Farbe.";
+    return gelesen;
 }
 
 } // namespace
@@ -196,8 +196,11 @@ void Kontrastpruefung::EigeneFarbe_Change(const QString& text) {
         eigene_ = *gelesen.farbe;
         dialog_->zeigeMeldung(QString());
     } else {
-        // The last readable colour stays.
-        dialog_->zeigeMeldung(einzeilig(qText(gelesen.fehler), LaengsteMeldung));
+        // The last readable colour stays. Empty text only asks for a colour.
+        const QString grund = qText(gelesen.fehler);
+        dialog_->zeigeMeldung(
+            einzeilig(text.trimmed().isEmpty() ? grund : QStringLiteral("Keine Farbe erkannt: ") + grund,
+                      LaengsteMeldung));
     }
     anzeigen();
 }

@@ -273,10 +273,22 @@ TEST_F(Kontrastpruefung, EigeneFarbeInJederSchreibweise) {
         const char* text;
         Anteile farbe;
     } faelle[] = {
-        {"#767676", {118, 118, 118}},  {"  #1e90ff\t", {30, 144, 255}},
-        {"#f80", {255, 136, 0}},       {"RGB(118, 118, 118)", {118, 118, 118}},
-        {"rgb( 1 ,2, 3 )", {1, 2, 3}}, {"7763574", {118, 118, 118}},
-        {"1E90FF", {30, 144, 255}},    {"0", {0, 0, 0}},
+        {"#767676", {118, 118, 118}},
+        {"  #1e90ff\t", {30, 144, 255}},
+        {"#f80", {255, 136, 0}},
+        {"RGB(118, 118, 118)", {118, 118, 118}},
+        {"rgb( 1 ,2, 3 )", {1, 2, 3}},
+        {"7763574", {118, 118, 118}},
+        {"1E90FF", {30, 144, 255}},
+        // CSS: functions with spaces, alpha (dropped), names, and components beyond range clipped.
+        {"rgb(30 144 255)", {30, 144, 255}},
+        {"rgb(30 144 255 / 50%)", {30, 144, 255}},
+        {"#1e90ff80", {30, 144, 255}},
+        {"DodgerBlue", {30, 144, 255}},
+        {"hsl(0 100% 50%)", {255, 0, 0}},
+        {"rgb(300 0 0)", {255, 0, 0}},
+        {"RGB(300, 0, 0)", {255, 0, 0}},
+        {"0", {0, 0, 0}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.text);
@@ -306,29 +318,40 @@ TEST_F(Kontrastpruefung, UnlesbareEigeneFarbeBehaeltDieLetzteGute) {
     QString mitNull = QStringLiteral("#76");
     mitNull += QChar(0);
     mitNull += QStringLiteral("7676");
-    const QString faelle[] = {
-        QString(),
-        QStringLiteral("   "),
-        QString(1 << 20, QLatin1Char('7')),
-        QString(1 << 20, QLatin1Char('#')),
-        mitNull,
-        QString(3, QChar(0)),
-        QStringLiteral("calc(1)"),
-        QStringLiteral("grauweiß"),
-        QStringLiteral("nichtfarbe"),
-        QStringLiteral("#12"),
-        QStringLiteral("RGB(1, 2)"),
-        QStringLiteral("rgb(300 0 0)"),
-        QStringLiteral("16777216"),
-        QStringLiteral("-1"),
+    // Each text with a piece of the note it gets: the reader's reason after "Keine Farbe erkannt: ".
+    const struct {
+        QString text;
+        const char* hinweis;
+    } faelle[] = {
+        {QString(), "Bitte eine Farbe eingeben"},
+        {QStringLiteral("   "), "Bitte eine Farbe eingeben"},
+        {QString(1 << 20, QLatin1Char('7')), "Farbzahl"},
+        {QString(1 << 20, QLatin1Char('a')), "Farbname"}, // the reason quotes the text: the note is cut short
+        {QString(1 << 20, QLatin1Char('#')), "Keine Farbe erkannt: "},
+        {mitNull, "Hexadezimalziffern"},
+        {QString(3, QChar(0)), "Keine Farbe erkannt: "},
+        {QStringLiteral("calc(1)"), "calc()"},
+        {QStringLiteral("grauweiß"), "Zeichen"},
+        {QStringLiteral("nichtfarbe"), "Farbname"},
+        {QStringLiteral("#12"), "Hexadezimalziffern"},
+        {QStringLiteral("RGB(1, 2)"), "fehlt"},
+        {QStringLiteral("rgb(1 2)"), "fehlt"},
+        {QStringLiteral("hsl(10 20% 30%"), "Klammer"},
+        {QStringLiteral("color(srgb 1 0 0)"), "color()"},
+        {QStringLiteral("rgb(nan 0 0)"), "NaN"},
+        {QStringLiteral("16777216"), "Farbzahl"},
+        {QStringLiteral("-1"), "Keine Farbe erkannt: "},
     };
-    for (const QString& text : faelle) {
-        SCOPED_TRACE(text.left(20).toStdString());
-        tippeEigene(text);
-        EXPECT_FALSE(fenster()->meldung()->text().isEmpty());
-        EXPECT_TRUE(fenster()->meldung()->text().contains(QStringLiteral("Farbe")))
-            << fenster()->meldung()->text().toStdString();
-        EXPECT_LE(fenster()->meldung()->text().size(), 300);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text.left(20).toStdString());
+        tippeEigene(fall.text);
+        const QString meldung = fenster()->meldung()->text();
+        EXPECT_TRUE(meldung.contains(QString::fromUtf8(fall.hinweis))) << meldung.left(400).toStdString();
+        if (!fall.text.trimmed().isEmpty()) {
+            EXPECT_TRUE(meldung.startsWith(QStringLiteral("Keine Farbe erkannt: "))) << meldung.toStdString();
+        }
+        EXPECT_LE(meldung.size(), 300);
+        EXPECT_FALSE(meldung.contains(QChar(0)));
         EXPECT_EQ(hintergrund(), (Anteile{118, 118, 118}));
         EXPECT_EQ(verhaeltnis(), "4,54 : 1");
         EXPECT_EQ(fenster()->hintergrund()->currentText(), "Eigene Farbe");
