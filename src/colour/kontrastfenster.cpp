@@ -198,7 +198,7 @@ Kontrastfenster::Kontrastfenster(QWidget* eltern) : QDialog(eltern) {
     meldung_->setWordWrap(true);
     meldung_->setAccessibleName(QStringLiteral("Hinweis zur eigenen Farbe"));
     QPalette rot = meldung_->palette();
-    rot.setColor(QPalette::WindowText, qRgbZahl(NichtBestanden));
+    rot.setColor(QPalette::WindowText, QColor(160, 0, 0));
     meldung_->setPalette(rot);
     raster->addWidget(meldung_, zeile++, 1);
 
