@@ -178,6 +178,18 @@ TEST_F(Kontrastpruefung, HintergrundAusEinemFarbtopf) {
         fenster()->hintergrund()->itemIcon(fenster()->hintergrund()->currentIndex()).pixmap(16, 16).toImage();
     EXPECT_EQ(QColor(symbol.pixel(8, 8)), QColor(0x76, 0x76, 0x76));
 
+    // A pot filled anew while the window is open: the list is read again as it opens, and the chosen pot
+    // gives its new colour.
+    aktuelleFarbe(0, 0, 0);
+    form->farbtoepfe().Topf_MouseUp(2);
+    aktuelleFarbe(255, 255, 255);
+    ASSERT_EQ(verhaeltnis(), "4,54 : 1");
+    fenster()->hintergrund()->showPopup();
+    fenster()->hintergrund()->hidePopup();
+    EXPECT_EQ(fenster()->hintergrund()->currentText(), "Topf 3");
+    EXPECT_EQ(hintergrund(), (Anteile{0, 0, 0}));
+    EXPECT_EQ(verhaeltnis(), "21,00 : 1");
+
     // With four pots only those four are offered; the chosen pot stays chosen.
     platform.eingabeAntworten.push_back(QStringLiteral("4"));
     s->mnuAnzahlFarbtöpfe->trigger();
@@ -186,7 +198,7 @@ TEST_F(Kontrastpruefung, HintergrundAusEinemFarbtopf) {
     EXPECT_TRUE(liste.contains(QStringLiteral("Topf 4")));
     EXPECT_FALSE(liste.contains(QStringLiteral("Topf 5")));
     EXPECT_EQ(fenster()->hintergrund()->currentText(), "Topf 3");
-    EXPECT_EQ(verhaeltnis(), "4,54 : 1");
+    EXPECT_EQ(verhaeltnis(), "21,00 : 1");
 }
 
 TEST_F(Kontrastpruefung, HintergrundAusDenMerkfarben) {
