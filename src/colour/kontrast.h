@@ -2,9 +2,12 @@
 // The contrast of two colours as WCAG 2.2 defines it.
 #include "colour/farbwerte.h"
 
+#include <string>
+
 namespace tintora {
 
-// The relative luminance 0..1 (sRGB decoded with the 0.04045 threshold, 0.2126 R + 0.7152 G + 0.0722 B).
+// The relative luminance 0..1: each component held to 0..255, decoded from sRGB with the 0.04045 threshold,
+// weighted 0.2126 R + 0.7152 G + 0.0722 B.
 double relativeLuminanz(Anteile farbe);
 
 // (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: 1..21, the same in either order.
@@ -19,5 +22,9 @@ struct Kontrasturteil {
     bool elemente = false;  // >= 3   other elements (1.4.11)
 };
 Kontrasturteil kontrastUrteil(double verhaeltnis);
+
+// The ratio as the window shows it, to two decimals with a German decimal comma, whatever the process
+// locale: "4,54 : 1", "21,00 : 1".
+std::string kontrastText(double verhaeltnis);
 
 } // namespace tintora

@@ -13,8 +13,11 @@ Figur::Figur(QWidget* eltern) : QWidget(eltern) {
 }
 
 void Figur::setzeFuellfarbe(Farbzahl f) {
+    if (f == fuellfarbe_)
+        return;
     fuellfarbe_ = f;
     update();
+    Q_EMIT fuellfarbeGeaendert(f);
 }
 
 void Figur::setzeRandfarbe(std::optional<Farbzahl> f) {

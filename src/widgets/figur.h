@@ -16,6 +16,10 @@ public:
     void setzeRandfarbe(std::optional<Farbzahl> f); // nothing: no border line
     std::optional<Farbzahl> randfarbe() const { return randfarbe_; }
 
+Q_SIGNALS:
+    // The fill colour became another one (a write of the same colour stays silent).
+    void fuellfarbeGeaendert(Farbzahl farbe);
+
 protected:
     void paintEvent(QPaintEvent*) override;
 

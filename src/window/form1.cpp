@@ -7,6 +7,7 @@
 #include "colour/farbeditor.h"
 #include "colour/farbnotationen.h"
 #include "colour/farbvorgaben.h"
+#include "colour/kontrastpruefung.h"
 #include "pictures/bildschirmpipette.h"
 #include "pictures/bildtoepfe.h"
 #include "pictures/werkzeuge.h"
@@ -96,6 +97,7 @@ void Form1::steuerungenErzeugen() {
                                                      *fensterposition_, *layout_);
     infoHilfe_ = std::make_unique<InfoHilfe>(s_, *this, platform_, *toene_, *layout_, *seitenfeld_, *beenden_,
                                              *verknuepfungen_);
+    kontrastpruefung_ = std::make_unique<Kontrastpruefung>(s_, m_, platform_, *this);
 }
 
 namespace bau {

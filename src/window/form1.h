@@ -36,6 +36,7 @@ class Merkspeicher;
 class Verknuepfungen;
 class Zuruecksetzen;
 class InfoHilfe;
+class Kontrastpruefung;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -75,6 +76,7 @@ public:
     Verknuepfungen& verknuepfungen() { return *verknuepfungen_; }
     Zuruecksetzen& zuruecksetzen() { return *zuruecksetzen_; }
     InfoHilfe& infoHilfe() { return *infoHilfe_; }
+    Kontrastpruefung& kontrastpruefung() { return *kontrastpruefung_; }
 
 private:
     void steuerelementeErzeugen();
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<Palettendateien> palettendateien_;
     std::unique_ptr<Zuruecksetzen> zuruecksetzen_;
     std::unique_ptr<InfoHilfe> infoHilfe_;
+    std::unique_ptr<Kontrastpruefung> kontrastpruefung_;
 };
 
 } // namespace tintora
