@@ -99,6 +99,11 @@ TEST_F(Befehlszeile, UmrechnenInJedesFormat) {
         {{"--convert", "000255", "--format", "rgb"}, "RGB(255, 0, 0)\n"},
         {{"--convert", " #abc\t"}, "AABBCC\n"},
         {{"--convert", "16777215", "--format", "rgb"}, "RGB(255, 255, 255)\n"},
+        // CSS colours and formats.
+        {{"--convert", "RGB(256, 0, 0)"}, "FF0000\n"},
+        {{"--convert", "oklch(0.628 0.2577 29.23)", "--format", "css"}, "#ff0000\n"},
+        {{"--convert", "#336699", "--format", "hsl"}, "hsl(210 50% 40%)\n"},
+        {{"--convert", "RebeccaPurple", "--format", "name"}, "rebeccapurple\n"},
     };
     for (const auto& f : faelle) {
         const Lauf lauf = ausfuehren(f.argumente);
@@ -231,14 +236,15 @@ TEST_F(Befehlszeile, FalscherAufruf) {
         {"format alone", {"--format", "hex"}, "--format gibt es nur zusammen mit --pick oder --convert."},
         {"unknown format",
          {"--pick", "--format", "HEX"},
-         "Unbekanntes Format 'HEX'. Möglich sind: hex, dezimal, rgb."},
+         "Unbekanntes Format 'HEX'. Möglich sind: hex, dezimal, rgb, css, css-rgb, hsl, hsv, lab, lch, "
+         "oklab, oklch, name."},
         {"empty format", {"--convert", "#fff", "--format", ""}, "Unbekanntes Format ''."},
         {"format twice",
          {"--convert", "#fff", "--format", "hex", "--format", "rgb"},
          "--format ist mehrfach"},
         {"colour twice", {"--convert", "#fff", "--convert", "#000"}, "--convert ist mehrfach"},
         {"unreadable colour", {"--convert", "#12"}, "Keine lesbare Farbe: '#12'."},
-        {"colour out of range", {"--convert", "RGB(256, 0, 0)"}, "Keine lesbare Farbe: 'RGB(256, 0, 0)'."},
+        {"colour number out of range", {"--convert", "16777216"}, "Keine lesbare Farbe: '16777216'."},
         {"empty colour", {"--convert", ""}, "Keine lesbare Farbe: ''."},
         {"colour that is an option", {"--convert", "--pick"}, "Keine lesbare Farbe: '--pick'."},
         {"argument beside convert", {"--convert", "#fff", "rot"}, "Unerwartetes Argument 'rot'."},
