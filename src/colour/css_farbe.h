@@ -15,7 +15,7 @@ struct Farbleseergebnis {
 };
 
 // Reads exactly these forms, case-insensitive, with blanks, tabs and line breaks allowed around the whole
-// text and between tokens:
+// text and between tokens (two values in a row need one between them: "rgb(1+2+3)" is unreadable here):
 //  - "#rgb", "#rrggbb", "#rgba", "#rrggbbaa" (alpha read and dropped);
 //  - rgb()/rgba(): the comma syntax (three numbers or three percentages, not mixed; optional ", alpha") and
 //    the space syntax (numbers or percentages, may be mixed; "none" allowed; optional "/ alpha");
@@ -27,7 +27,8 @@ struct Farbleseergebnis {
 //  - "none" for any component in the space syntax (it counts as 0); an alpha as a number or percentage;
 //  - the named colours (css_farbnamen.h).
 // Mixed comma and space syntax, a missing or extra component, a unit where none belongs, NaN, infinity
-// (also "calc(infinity)"), calc(), color() and other functions are unreadable, each with its own message.
+// (also "calc(infinity)" and a number beyond a double's range, "1e999"), calc(), color() and other functions
+// are unreadable, each with its own message; a message quotes at most 40 characters of the text.
 // Numbers out of range are allowed where CSS allows them (clamped as CSS does: rgb channels 0..255, hsl/hwb
 // percentages 0..100 %, lab/oklab L 0..100 / 0..1, chroma at least 0); the result is clipped per channel into
 // sRGB.

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string_view>
 
 namespace tintora {
 
@@ -55,6 +58,49 @@ Vektor linearAus(Anteile a) {
 
 SrgbAnteile srgbAusLinear(const Vektor& l) {
     return {gamma(l[0]), gamma(l[1]), gamma(l[2])};
+}
+
+// One component from a fraction: clipped to 0..1, scaled to 0..255, halves up; NaN gives 0.
+int stufe(double c) {
+    if (!(c > 0))
+        return 0;
+    if (c >= 1)
+        return 255;
+    return static_cast<int>(std::floor(c * 255 + 0.5));
+}
+
+// Where the 8-bit steps meet in linear light: step k holds the values from grenze[k] up to grenze[k + 1].
+const std::array<double, 257>& stufengrenzen() {
+    static const std::array<double, 257> grenzen = [] {
+        std::array<double, 257> g{};
+        g[0] = -std::numeric_limits<double>::infinity();
+        g[256] = std::numeric_limits<double>::infinity();
+        for (std::size_t k = 1; k < 256; ++k)
+            g[k] = linear((static_cast<double>(k) - 0.5) / 255);
+        return g;
+    }();
+    return grenzen;
+}
+
+// Whether a colour in linear light gives the components `ziel`, exactly as anteileAus(srgbAusLinear(l))
+// would, but without the transfer curve's powers where a value is clearly inside its step: the curve is used
+// only near a step's edge, where the two computations could round differently.
+bool ergibt(const Vektor& l, Anteile ziel) {
+    constexpr double Rand = 1e-12;
+    const auto& grenzen = stufengrenzen();
+    const int ziele[] = {ziel.rot, ziel.gruen, ziel.blau};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto k = static_cast<std::size_t>(ziele[i]);
+        const double unten = grenzen[k];
+        const double oben = grenzen[k + 1];
+        if (l[i] > unten + Rand && l[i] < oben - Rand)
+            continue;
+        if (l[i] < unten - Rand || l[i] > oben + Rand)
+            return false;
+        if (stufe(gamma(l[i])) != ziele[i]) // near an edge, or NaN
+            return false;
+    }
+    return true;
 }
 
 // Linear sRGB to XYZ (D65) and back, the exact rational forms of the sRGB primaries.
@@ -109,6 +155,13 @@ constexpr Matrix OkM1Invers{{
     {-0.0041960863, -0.7034186147, 1.7076147010},
 }};
 
+Vektor linearAus(const OkLab& f) {
+    Vektor lms = mal(OkM2Invers, {f.l, f.a, f.b});
+    for (double& x : lms)
+        x = x * x * x;
+    return mal(OkM1Invers, lms);
+}
+
 // A hue from Cartesian a, b; none at or under the chroma `unbunt`.
 Farbton tonAus(double a, double b, double chroma, double unbunt) {
     if (!(chroma > unbunt))
@@ -123,6 +176,11 @@ Farbton tonAus(double a, double b, double chroma, double unbunt) {
 
 double bogen(const Farbton& h) {
     return h.keiner ? 0.0 : h.grad * Pi / 180;
+}
+
+OkLab cartesisch(const OkLch& f) {
+    const double h = bogen(f.h);
+    return {f.l, f.c * std::cos(h), f.c * std::sin(h)};
 }
 
 // A hue of none counts as 0; any other is brought into 0..360.
@@ -153,50 +211,126 @@ Farbton hexkegelTon(double r, double g, double b, double max, double d) {
 // ---- writing numbers ------------------------------------------------------------------------------------
 
 constexpr int HoechsteStellen = 15;
+constexpr double Zehnerpotenzen[HoechsteStellen + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// The longest number written: a double's 309 integer digits and a sign.
+constexpr std::size_t ZahlHoechstens = 320;
 
-void anhaengen(std::string& ziel, long long ganz) {
-    char puffer[24];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, ganz);
-    (void)fehler;
-    ziel.append(puffer, ende);
+struct Geschrieben {
+    char* ende;
+    double wert; // as a reader reads the text back
+};
+
+// zahlKurz into a buffer of at least ZahlHoechstens characters.
+Geschrieben kurzSchreiben(char* p, double wert, int stellen) {
+    stellen = std::clamp(stellen, 0, HoechsteStellen);
+    if (!std::isfinite(wert))
+        return {std::to_chars(p, p + ZahlHoechstens, wert).ptr, wert};
+    const double skala = Zehnerpotenzen[stellen];
+    const double skaliert = std::round(wert * skala); // halves away from zero
+    if (std::fabs(skaliert) >= 9e18) {
+        // Too large for the whole-number way; such numbers have no decimals worth writing.
+        char* ende = std::to_chars(p, p + ZahlHoechstens, wert, std::chars_format::fixed, 0).ptr;
+        return {ende, std::round(wert)};
+    }
+    const auto ganz = static_cast<long long>(skaliert);
+    if (ganz == 0) {
+        *p = '0';
+        return {p + 1, 0.0};
+    }
+    const unsigned long long betrag =
+        ganz < 0 ? 0ULL - static_cast<unsigned long long>(ganz) : static_cast<unsigned long long>(ganz);
+    char ziffern[24];
+    const auto n =
+        static_cast<std::size_t>(std::to_chars(ziffern, ziffern + sizeof ziffern, betrag).ptr - ziffern);
+    const auto nachkomma = static_cast<std::size_t>(stellen);
+    if (ganz < 0)
+        *p++ = '-';
+    if (n > nachkomma) {
+        std::memcpy(p, ziffern, n - nachkomma);
+        p += n - nachkomma;
+    } else {
+        *p++ = '0';
+    }
+    // The decimals: zeros up to the digits of `ziffern` that fall behind the point, trailing zeros dropped.
+    const std::size_t hinten = std::min(n, nachkomma);
+    std::size_t nullen = 0;
+    while (nullen < hinten && ziffern[n - 1 - nullen] == '0')
+        ++nullen;
+    if (nullen < hinten) {
+        *p++ = '.';
+        for (std::size_t i = hinten; i < nachkomma; ++i)
+            *p++ = '0';
+        std::memcpy(p, ziffern + n - hinten, hinten - nullen);
+        p += hinten - nullen;
+    }
+    // The text is exactly ganz / 10^stellen; dividing the exact whole number by the exact power of ten rounds
+    // once, to the same double a correct decimal reader gives.
+    return {p, skaliert / skala};
 }
 
-std::string ton(const Farbton& h, int stellen = 2) {
-    if (h.keiner)
-        return "none";
-    std::string t = zahlKurz(h.grad, stellen);
-    // A hue just under 360 rounds to a full turn.
-    return t == "360" ? "0" : t;
-}
+// A CSS notation built in one buffer: "name(" and the numbers separated by blanks, then ")". Each number
+// written gives back its value as the CSS reader reads it.
+class Notation {
+public:
+    explicit Notation(std::string_view funktion) {
+        std::memcpy(p_, funktion.data(), funktion.size());
+        p_ += funktion.size();
+        *p_++ = '(';
+    }
+
+    double zahl(double wert, int stellen) {
+        trennen();
+        const Geschrieben g = kurzSchreiben(p_, wert, stellen);
+        p_ = g.ende;
+        return g.wert;
+    }
+
+    double prozent(double anteil) {
+        const double gelesen = zahl(anteil * 100, 2);
+        *p_++ = '%';
+        return gelesen;
+    }
+
+    // A hue that rounds to a full turn is written 0.
+    Farbton ton(const Farbton& h, int stellen) {
+        trennen();
+        if (h.keiner) {
+            std::memcpy(p_, "none", 4);
+            p_ += 4;
+            return {};
+        }
+        const Geschrieben g = kurzSchreiben(p_, h.grad, stellen);
+        if (g.wert == 360) {
+            *p_++ = '0';
+            return {0, false};
+        }
+        p_ = g.ende;
+        return {g.wert, false};
+    }
+
+    std::string fertig() {
+        *p_++ = ')';
+        return std::string(puffer_, p_);
+    }
+
+private:
+    void trennen() {
+        if (p_[-1] != '(')
+            *p_++ = ' ';
+    }
+
+    char puffer_[3 * (ZahlHoechstens + 2) + 16];
+    char* p_ = puffer_;
+};
 
 // OKLab's lightness changes so little from one 8-bit step to the next in some corners of the cube (a dark red
 // beside a bright green) that four decimals can name the neighbouring colour; there the OKLab notations take
 // more decimals, up to this many more, until the text reads back as the colour it was written for.
 constexpr int MehrStellenHoechstens = 4;
 
-// A number as zahlKurz wrote it, read back as the CSS reader reads it.
-double zurueckgelesen(const std::string& zahl) {
-    double wert = 0;
-    const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
-    (void)ende;
-    (void)fehler;
-    return wert;
-}
-
 Anteile imWuerfel(Anteile a) {
     return {std::clamp(a.rot, 0, 255), std::clamp(a.gruen, 0, 255), std::clamp(a.blau, 0, 255)};
-}
-
-std::string prozent(double anteil) {
-    return zahlKurz(anteil * 100, 2) + '%';
-}
-
-std::string funktion(std::string_view name, const std::string& a, const std::string& b,
-                     const std::string& c) {
-    std::string t;
-    t.reserve(name.size() + a.size() + b.size() + c.size() + 4);
-    t.append(name).append(1, '(').append(a).append(1, ' ').append(b).append(1, ' ').append(c).append(1, ')');
-    return t;
 }
 
 } // namespace
@@ -207,13 +341,6 @@ SrgbAnteile srgbAus(Anteile a) {
 }
 
 Anteile anteileAus(SrgbAnteile s) {
-    const auto stufe = [](double c) {
-        if (!(c > 0)) // also NaN
-            return 0;
-        if (c >= 1)
-            return 255;
-        return static_cast<int>(std::floor(c * 255 + 0.5));
-    };
     return {stufe(s.r), stufe(s.g), stufe(s.b)};
 }
 
@@ -255,7 +382,7 @@ Lch lchAus(Anteile a) {
     const Lab lab = labAus(a);
     Lch f;
     f.l = lab.l;
-    f.c = std::hypot(lab.a, lab.b);
+    f.c = std::sqrt(lab.a * lab.a + lab.b * lab.b);
     f.h = tonAus(lab.a, lab.b, f.c, Lch::Unbunt);
     return f;
 }
@@ -272,7 +399,7 @@ OkLch oklchAus(Anteile a) {
     const OkLab lab = oklabAus(a);
     OkLch f;
     f.l = lab.l;
-    f.c = std::hypot(lab.a, lab.b);
+    f.c = std::sqrt(lab.a * lab.a + lab.b * lab.b);
     f.h = tonAus(lab.a, lab.b, f.c, OkLch::Unbunt);
     return f;
 }
@@ -326,57 +453,16 @@ SrgbAnteile srgbAus(const Lch& f) {
 }
 
 SrgbAnteile srgbAus(const OkLab& f) {
-    Vektor lms = mal(OkM2Invers, {f.l, f.a, f.b});
-    for (double& x : lms)
-        x = x * x * x;
-    return srgbAusLinear(mal(OkM1Invers, lms));
+    return srgbAusLinear(linearAus(f));
 }
 
 SrgbAnteile srgbAus(const OkLch& f) {
-    const double h = bogen(f.h);
-    return srgbAus(OkLab{f.l, f.c * std::cos(h), f.c * std::sin(h)});
+    return srgbAus(cartesisch(f));
 }
 
 std::string zahlKurz(double wert, int stellen) {
-    stellen = std::clamp(stellen, 0, HoechsteStellen);
-    if (!std::isfinite(wert)) {
-        char puffer[8];
-        const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
-        (void)fehler;
-        return std::string(puffer, ende);
-    }
-    double skala = 1;
-    for (int i = 0; i < stellen; ++i)
-        skala *= 10;
-    const double skaliert = std::round(wert * skala); // halves away from zero
-    if (std::fabs(skaliert) >= 9e18) {
-        // Too large for the whole-number way; such numbers have no decimals worth writing.
-        char puffer[400];
-        const auto [ende, fehler] =
-            std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 0);
-        (void)fehler;
-        return std::string(puffer, ende);
-    }
-    const auto ganz = static_cast<long long>(skaliert);
-    if (ganz == 0)
-        return "0";
-    const unsigned long long betrag =
-        ganz < 0 ? 0ULL - static_cast<unsigned long long>(ganz) : static_cast<unsigned long long>(ganz);
-    std::string ziffern;
-    anhaengen(ziffern, static_cast<long long>(betrag));
-    if (ziffern.size() <= static_cast<std::size_t>(stellen))
-        ziffern.insert(0, static_cast<std::size_t>(stellen) + 1 - ziffern.size(), '0');
-    std::string vorne = ziffern.substr(0, ziffern.size() - static_cast<std::size_t>(stellen));
-    std::string hinten = ziffern.substr(vorne.size());
-    while (!hinten.empty() && hinten.back() == '0')
-        hinten.pop_back();
-    std::string t;
-    if (ganz < 0)
-        t += '-';
-    t += vorne;
-    if (!hinten.empty())
-        t.append(1, '.').append(hinten);
-    return t;
+    char puffer[ZahlHoechstens];
+    return std::string(puffer, kurzSchreiben(puffer, wert, stellen).ende);
 }
 
 std::string cssHex(Anteile a) {
@@ -391,46 +477,60 @@ std::string cssHex(Anteile a) {
 }
 
 std::string cssRgb(Anteile a) {
-    std::string t = "rgb(";
-    anhaengen(t, std::clamp(a.rot, 0, 255));
-    t += ' ';
-    anhaengen(t, std::clamp(a.gruen, 0, 255));
-    t += ' ';
-    anhaengen(t, std::clamp(a.blau, 0, 255));
-    t += ')';
-    return t;
+    const Anteile w = imWuerfel(a);
+    Notation n("rgb");
+    n.zahl(w.rot, 0);
+    n.zahl(w.gruen, 0);
+    n.zahl(w.blau, 0);
+    return n.fertig();
 }
 
 std::string cssHsl(Anteile a) {
     const Hsl f = hslAus(a);
-    return funktion("hsl", ton(f.h), prozent(f.s), prozent(f.l));
+    Notation n("hsl");
+    n.ton(f.h, 2);
+    n.prozent(f.s);
+    n.prozent(f.l);
+    return n.fertig();
 }
 
 std::string cssHsv(Anteile a) {
     const Hsv f = hsvAus(a);
-    return funktion("hsv", ton(f.h), prozent(f.s), prozent(f.v));
+    Notation n("hsv");
+    n.ton(f.h, 2);
+    n.prozent(f.s);
+    n.prozent(f.v);
+    return n.fertig();
 }
 
 std::string cssLab(Anteile a) {
     const Lab f = labAus(a);
-    return funktion("lab", zahlKurz(f.l, 2), zahlKurz(f.a, 2), zahlKurz(f.b, 2));
+    Notation n("lab");
+    n.zahl(f.l, 2);
+    n.zahl(f.a, 2);
+    n.zahl(f.b, 2);
+    return n.fertig();
 }
 
 std::string cssLch(Anteile a) {
     const Lch f = lchAus(a);
-    return funktion("lch", zahlKurz(f.l, 2), zahlKurz(f.c, 2), ton(f.h));
+    Notation n("lch");
+    n.zahl(f.l, 2);
+    n.zahl(f.c, 2);
+    n.ton(f.h, 2);
+    return n.fertig();
 }
 
 std::string cssOklab(Anteile a) {
     const Anteile ziel = imWuerfel(a);
     const OkLab f = oklabAus(a);
     for (int mehr = 0;; ++mehr) {
-        std::string l = zahlKurz(f.l, 4 + mehr);
-        std::string aa = zahlKurz(f.a, 4 + mehr);
-        std::string bb = zahlKurz(f.b, 4 + mehr);
-        const OkLab gelesen{std::clamp(zurueckgelesen(l), 0.0, 1.0), zurueckgelesen(aa), zurueckgelesen(bb)};
-        if (mehr == MehrStellenHoechstens || anteileAus(srgbAus(gelesen)) == ziel)
-            return funktion("oklab", l, aa, bb);
+        Notation n("oklab");
+        const int stellen = 4 + mehr;
+        const OkLab gelesen{std::clamp(n.zahl(f.l, stellen), 0.0, 1.0), n.zahl(f.a, stellen),
+                            n.zahl(f.b, stellen)};
+        if (mehr == MehrStellenHoechstens || ergibt(linearAus(gelesen), ziel))
+            return n.fertig();
     }
 }
 
@@ -438,13 +538,12 @@ std::string cssOklch(Anteile a) {
     const Anteile ziel = imWuerfel(a);
     const OkLch f = oklchAus(a);
     for (int mehr = 0;; ++mehr) {
-        std::string l = zahlKurz(f.l, 4 + mehr);
-        std::string c = zahlKurz(f.c, 4 + mehr);
-        std::string h = ton(f.h, 2 + mehr);
-        const Farbton ht = f.h.keiner ? Farbton{} : Farbton{zurueckgelesen(h), false};
-        const OkLch gelesen{std::clamp(zurueckgelesen(l), 0.0, 1.0), std::max(zurueckgelesen(c), 0.0), ht};
-        if (mehr == MehrStellenHoechstens || anteileAus(srgbAus(gelesen)) == ziel)
-            return funktion("oklch", l, c, h);
+        Notation n("oklch");
+        const double l = std::clamp(n.zahl(f.l, 4 + mehr), 0.0, 1.0);
+        const double c = std::max(n.zahl(f.c, 4 + mehr), 0.0);
+        const OkLch gelesen{l, c, n.ton(f.h, 2 + mehr)};
+        if (mehr == MehrStellenHoechstens || ergibt(linearAus(cartesisch(gelesen)), ziel))
+            return n.fertig();
     }
 }
 

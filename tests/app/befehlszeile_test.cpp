@@ -4,13 +4,13 @@
 #include "system/qt_texte.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -113,6 +113,8 @@ TEST_F(Befehlszeile, UmrechnenInJedesFormat) {
         {{"--convert", "#663399", "--format", "name"}, "rebeccapurple\n"},
         {{"--convert", "#ffffff", "--format", "oklch"}, "oklch(1 0 none)\n"},
         {{"--convert", "hsl(210 50% 40%)", "--format", "css-rgb"}, "rgb(51 102 153)\n"},
+        {{"--convert", "oklch(0.628 0.2577 29.23)", "--format", "css"}, "#ff0000\n"},
+        {{"--convert", "RebeccaPurple", "--format", "name"}, "rebeccapurple\n"},
     };
     for (const auto& f : faelle) {
         const Lauf lauf = ausfuehren(f.argumente);
@@ -245,7 +247,8 @@ TEST_F(Befehlszeile, FalscherAufruf) {
         {"format alone", {"--format", "hex"}, "--format gibt es nur zusammen mit --pick oder --convert."},
         {"unknown format",
          {"--pick", "--format", "HEX"},
-         "Unbekanntes Format 'HEX'. Möglich sind: hex, dezimal, rgb, css, css-rgb, hsl, hsv, lab, lch, oklab, "
+         "Unbekanntes Format 'HEX'. Möglich sind: hex, dezimal, rgb, css, css-rgb, hsl, hsv, lab, lch, "
+         "oklab, "
          "oklch, name."},
         {"empty format", {"--convert", "#fff", "--format", ""}, "Unbekanntes Format ''."},
         {"format twice",
@@ -255,6 +258,7 @@ TEST_F(Befehlszeile, FalscherAufruf) {
         {"unreadable colour", {"--convert", "#12"}, "Keine lesbare Farbe: '#12'."},
         {"colour out of range", {"--convert", "RGB(1, 2, 300%)"}, "Keine lesbare Farbe: 'RGB(1, 2, 300%)'."},
         {"CSS function", {"--convert", "calc(1)"}, "Keine lesbare Farbe: 'calc(1)'. "},
+        {"colour number out of range", {"--convert", "16777216"}, "Keine lesbare Farbe: '16777216'."},
         {"empty colour", {"--convert", ""}, "Keine lesbare Farbe: ''."},
         {"colour that is an option", {"--convert", "--pick"}, "Keine lesbare Farbe: '--pick'."},
         {"argument beside convert", {"--convert", "#fff", "rot"}, "Unerwartetes Argument 'rot'."},
@@ -308,7 +312,8 @@ TEST_F(Befehlszeile, PaletteExportieren) {
     }
     for (const char* endung : {"css", "TXT"}) {
         const QString ziel = ordner.filePath(QStringLiteral("Palette.") + QLatin1String(endung));
-        EXPECT_EQ(ausfuehren({QStringLiteral("--export-palette"), ziel}, {}, merkdatei).ausgang, ausgang::Erledigt);
+        EXPECT_EQ(ausfuehren({QStringLiteral("--export-palette"), ziel}, {}, merkdatei).ausgang,
+                  ausgang::Erledigt);
         QFile f(ziel);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray inhalt = f.readAll();
@@ -327,7 +332,9 @@ TEST_F(Befehlszeile, PaletteExportieren) {
         {"missing file", {"--export-palette"}, "Nach '--export-palette' fehlt der Wert."},
         {"with pick", {"--export-palette", "a.gpl", "--pick"}, "geht nicht zusammen mit --pick"},
         {"with format", {"--export-palette", "a.gpl", "--format", "hex"}, "geht nicht zusammen mit --format"},
-        {"twice", {"--export-palette", "a.gpl", "--export-palette", "b.gpl"}, "--export-palette ist mehrfach"},
+        {"twice",
+         {"--export-palette", "a.gpl", "--export-palette", "b.gpl"},
+         "--export-palette ist mehrfach"},
     };
     for (const auto& f : falsch)
         istFalscherAufruf(ausfuehren(f.argumente, {}, merkdatei), f.meldung, f.was);
@@ -338,11 +345,13 @@ TEST_F(Befehlszeile, PaletteExportieren) {
     for (const QString& ziel : {merkdatei + QStringLiteral("/unter.gpl"), ordner.filePath("Ordner.gpl")}) {
         const Lauf lauf = ausfuehren({QStringLiteral("--export-palette"), ziel}, {}, merkdatei);
         EXPECT_EQ(lauf.ausgang, ausgang::Dateifehler) << ziel.toStdString();
-        EXPECT_TRUE(lauf.fehler.startsWith(QStringLiteral("Tintora: Die Palette ließ sich nicht"))) << lauf.fehler.toStdString();
+        EXPECT_TRUE(lauf.fehler.startsWith(QStringLiteral("Tintora: Die Palette ließ sich nicht")))
+            << lauf.fehler.toStdString();
     }
     // No memo file yet: an empty palette, and a note saying so.
     const QString leer = ordner.filePath(QStringLiteral("leer.gpl"));
-    const Lauf ohne = ausfuehren({QStringLiteral("--export-palette"), leer}, {}, ordner.filePath("fehlt.txt"));
+    const Lauf ohne =
+        ausfuehren({QStringLiteral("--export-palette"), leer}, {}, ordner.filePath("fehlt.txt"));
     EXPECT_EQ(ohne.ausgang, ausgang::Erledigt);
     EXPECT_TRUE(ohne.fehler.contains(QStringLiteral("enthält keine Farben"))) << ohne.fehler.toStdString();
     QFile f(leer);
