@@ -47,8 +47,21 @@ std::span<const Notation> notationen() {
     return Notationen;
 }
 
-Farbnotationen::Farbnotationen(Form1Steuerelemente& s, Platform& platform)
-    : s_(s), platform_(platform), menue_(std::make_unique<QMenu>()) {
+Farbnotationen::Farbnotationen(Form1Steuerelemente& s, Platform& platform) : s_(s), platform_(platform) {
+    // Connected after the picture pots' handler of the same event, so the label's own MouseUp runs first.
+    bei(maus(s_.Label2), &MausEreignisse::hoch, this,
+        [this](Qt::MouseButton knopf, QPointF twips) { Label2_MouseUp(knopf, twips); });
+    // The tooltip is made when it is asked for: the colour changes far more often than anyone reads it.
+    s_.Label2->installEventFilter(this);
+}
+
+Farbnotationen::~Farbnotationen() = default;
+
+QMenu& Farbnotationen::menue() {
+    if (menue_)
+        return *menue_;
+    // Made at the first use: the window's start does not wait for a menu nobody may open.
+    menue_ = std::make_unique<QMenu>();
     menue_->setObjectName(QStringLiteral("mnuFarbprobe"));
     menue_->setTitle(QStringLiteral("Farbprobe"));
     kopierenAls_ = menue_->addMenu(QStringLiteral("&Kopieren als"));
@@ -61,15 +74,8 @@ Farbnotationen::Farbnotationen(Form1Steuerelemente& s, Platform& platform)
     ausText_ = menue_->addAction(QStringLiteral("&Farbe aus Text..."));
     ausText_->setObjectName(QStringLiteral("mnuFarbeAusText"));
     bei(ausText_, &QAction::triggered, this, [this] { mnuFarbeAusText_Click(); });
-
-    // Connected after the picture pots' handler of the same event, so the label's own MouseUp runs first.
-    bei(maus(s_.Label2), &MausEreignisse::hoch, this,
-        [this](Qt::MouseButton knopf, QPointF twips) { Label2_MouseUp(knopf, twips); });
-    // The tooltip is made when it is asked for: the colour changes far more often than anyone reads it.
-    s_.Label2->installEventFilter(this);
+    return *menue_;
 }
-
-Farbnotationen::~Farbnotationen() = default;
 
 Anteile Farbnotationen::aktuelleFarbe() const {
     const Farbzahl f = s_.Farbprobe->fuellfarbe();
@@ -100,9 +106,10 @@ bool Farbnotationen::eventFilter(QObject* o, QEvent* e) {
 void Farbnotationen::Label2_MouseUp(Qt::MouseButton knopf, QPointF twips) {
     if (knopf != Qt::RightButton)
         return;
+    QMenu& m = menue();
     eintraegeBeschriften();
     const QPoint punkt((twips / TwipsProPixel).toPoint());
-    menue_->popup(s_.Label2->mapToGlobal(punkt));
+    m.popup(s_.Label2->mapToGlobal(punkt));
 }
 
 void Farbnotationen::kopieren(std::size_t i) {
@@ -122,8 +129,8 @@ void Farbnotationen::mnuFarbeAusText_Click() {
         return; // cancelled
     const Farbleseergebnis gelesen = farbeLesen(text.toStdString());
     if (!gelesen.farbe) {
-        platform_.meldung(QStringLiteral("„%1“ ist keine lesbare Farbe.").arg(zitierbar(text.trimmed())) + Neu +
-                              Neu + qText(gelesen.fehler),
+        platform_.meldung(QStringLiteral("„%1“ ist keine lesbare Farbe.").arg(zitierbar(text.trimmed())) +
+                              Neu + Neu + qText(gelesen.fehler),
                           Platform::Knoepfe::Ok, Platform::Symbol::Information, 0, QString());
         return;
     }

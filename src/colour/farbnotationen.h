@@ -41,8 +41,8 @@ public:
     // The tooltip of Label2 for the current colour.
     QString tooltip() const;
 
-    // The menu (for tests: its entries are triggered without showing it).
-    QMenu& menue() { return *menue_; }
+    // The menu, made at its first use (tests trigger its entries without showing it).
+    QMenu& menue();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
