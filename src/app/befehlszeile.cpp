@@ -176,7 +176,8 @@ Auftrag lesen(QCommandLineParser& parser, const QStringList& argumente) {
         const QString text = parser.value(Convert);
         const Farbleseergebnis gelesen = farbeLesen(text.toStdString());
         if (!gelesen.farbe)
-            return fehler(QStringLiteral("Keine lesbare Farbe: '%1'. %2").arg(zitierbar(text), qText(gelesen.fehler)));
+            return fehler(
+                QStringLiteral("Keine lesbare Farbe: '%1'. %2").arg(zitierbar(text), qText(gelesen.fehler)));
         a.farbe = *gelesen.farbe;
     }
     return a;
@@ -217,7 +218,8 @@ int paletteExportieren(const Auftrag& auftrag, const QString& merkpfad, QTextStr
     const std::string bytes = paletteSchreiben(farben, auftrag.palettenformat, "Tintora Merkfarben");
     if (!dateiErsetzen(auftrag.datei, QByteArray::fromStdString(bytes))) {
         fehlerMelden(fehler,
-                     QStringLiteral("Die Palette ließ sich nicht nach '%1' schreiben.").arg(zitierbar(auftrag.datei, 200)),
+                     QStringLiteral("Die Palette ließ sich nicht nach '%1' schreiben.")
+                         .arg(zitierbar(auftrag.datei, 200)),
                      false);
         return ausgang::Dateifehler;
     }

@@ -32,21 +32,21 @@ inline constexpr int Fenster = -1;       // not a command-line run: the window s
 // What a command line asks for.
 struct Auftrag {
     enum class Art {
-        Fenster,   // no option at all: the window (other arguments, such as a file, are ignored)
-        Hilfe,     // --help, -h
-        Version,   // --version, -v
-        Aufnehmen, // --pick
-        Umrechnen, // --convert
+        Fenster,     // no option at all: the window (other arguments, such as a file, are ignored)
+        Hilfe,       // --help, -h
+        Version,     // --version, -v
+        Aufnehmen,   // --pick
+        Umrechnen,   // --convert
         Exportieren, // --export-palette
-        Fehler,    // bad usage: `fehler` says what is wrong
+        Fehler,      // bad usage: `fehler` says what is wrong
     };
     Art art = Art::Fenster;
     Format format = Format::hex;
-    bool kopieren = false; // --copy
-    Anteile farbe;         // the colour of --convert
-    QString datei;         // the palette file of --export-palette
+    bool kopieren = false;                               // --copy
+    Anteile farbe;                                       // the colour of --convert
+    QString datei;                                       // the palette file of --export-palette
     Palettenformat palettenformat = Palettenformat::gpl; // named by its ending
-    QString fehler;        // one German sentence; user text in it is shortened (`zitierbar`)
+    QString fehler; // one German sentence; user text in it is shortened (`zitierbar`)
 };
 
 // Reads a command line as main receives it (the program file first). Needs no application object, so main

@@ -83,8 +83,9 @@ int befehlszeileStarten(int& argc, char* argv[], const QStringList& argumente, b
     };
     // Where the window keeps its memo file.
     const auto merkdatei = [] {
-        return tintora::merkDateiPfadWaehlen(QCoreApplication::applicationDirPath(),
-                                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        return tintora::merkDateiPfadWaehlen(
+            QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     };
     return tintora::befehlszeileAusfuehren(argumente, aus, fehler, farbeAufnehmen, kopieren, merkdatei);
 }

@@ -2,9 +2,9 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>

@@ -103,8 +103,8 @@ std::optional<QString> QtPlatform::dateiOeffnen(const QString& titel, const QStr
 
 std::optional<QString> QtPlatform::dateiSpeichern(const QString& titel, const QString& filter,
                                                   const QString& ordner, const QString& dateiname) {
-    const auto dialog = speicherDialogBauen(QApplication::activeWindow(), titel, filter,
-                                            dateidialogStart(ordner, dateiname));
+    const auto dialog =
+        speicherDialogBauen(QApplication::activeWindow(), titel, filter, dateidialogStart(ordner, dateiname));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     return dialog->selectedFiles().constFirst();

@@ -30,8 +30,8 @@ public:
     QString eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) override;
     std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter, const QString& ordner,
                                           const QString& dateiname) override;
-    std::optional<int> auswahl(const QString& aufforderung, const QString& titel, const QStringList& eintraege,
-                               int vorgabe) override;
+    std::optional<int> auswahl(const QString& aufforderung, const QString& titel,
+                               const QStringList& eintraege, int vorgabe) override;
     std::optional<QString> dateiOeffnen(const QString& titel, const QString& filter, const QString& ordner,
                                         const QString& dateiname) override;
 

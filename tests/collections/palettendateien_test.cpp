@@ -167,7 +167,8 @@ TEST_F(Palettendateien, ImportInEineNeueMerkdateiMitKopfzeile) {
 // Every bad palette: nothing appended, the memo file untouched, a warning that names the problem and file.
 TEST_F(Palettendateien, SchlechteDateienWerdenGanzAbgelehnt) {
     schreiben(merkpfad(), Merkbytes);
-    const std::string gut = paletteSchreiben({{{1, 2, 3}, "Eins"}, {{4, 5, 6}, "Zwei"}}, Palettenformat::ase, "x");
+    const std::string gut =
+        paletteSchreiben({{{1, 2, 3}, "Eins"}, {{4, 5, 6}, "Zwei"}}, Palettenformat::ase, "x");
     QByteArray viele("ASEF\x00\x01\x00\x00\xff\xff\xff\xff", 12); // 4 billion blocks announced
     viele += QByteArray::fromStdString(gut.substr(12));
     const struct {
@@ -181,9 +182,9 @@ TEST_F(Palettendateien, SchlechteDateienWerdenGanzAbgelehnt) {
         {"gpl short line", "GIMP Palette\n1 2\n"},
         {"ase cut in a block", QByteArray::fromStdString(gut.substr(0, gut.size() - 5))},
         {"ase block count of 4 billion", viele},
-        {"ase length past the end",
-         QByteArray::fromStdString(gut.substr(0, 14)) + QByteArray("\x7f\xff\xff\xff", 4) +
-             QByteArray::fromStdString(gut.substr(18))},
+        {"ase length past the end", QByteArray::fromStdString(gut.substr(0, 14)) +
+                                        QByteArray("\x7f\xff\xff\xff", 4) +
+                                        QByteArray::fromStdString(gut.substr(18))},
     };
     for (const auto& f : faelle) {
         platform.meldungen.clear();

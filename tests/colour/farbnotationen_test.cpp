@@ -87,8 +87,8 @@ TEST_F(Farbnotationen, KopierenAlsJedeSchreibweise) {
         a->trigger();
         kopiert << QGuiApplication::clipboard()->text();
     }
-    const QStringList erwartet{"336699",          "10053171",         "RGB(51, 102, 153)", "#336699",
-                               "rgb(51 102 153)", "hsl(210 50% 40%)"};
+    const QStringList erwartet{"336699",  "10053171",        "RGB(51, 102, 153)",
+                               "#336699", "rgb(51 102 153)", "hsl(210 50% 40%)"};
     EXPECT_EQ(kopiert.mid(0, erwartet.size()), erwartet);
     EXPECT_EQ(kopiert[10], "oklch(0.4993 0.0987 250.43)");
     for (const QString& text : kopiert.mid(1)) { // "336699" has no letter: read, it is a colour number

@@ -20,7 +20,7 @@ public:
     std::deque<std::optional<QString>> dateiAntworten;
     std::deque<std::optional<QString>> speicherAntworten; // dateiSpeichern; default: cancelled
     std::deque<std::optional<int>> auswahlAntworten;      // default: cancelled
-    std::deque<bool> eingabeWartetAntworten; // default: false
+    std::deque<bool> eingabeWartetAntworten;              // default: false
     QSizeF bildschirm{1920 * 15.0, 1080 * 15.0};
     bool anhaengenScheitert = false;     // bytesAnhaengen fails, as on a full disk
     bool ersetzenScheitert = false;      // dateiErsetzen fails and leaves the file as it was
@@ -77,8 +77,8 @@ public:
                                         const QString& dateiname) override;
     std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter, const QString& ordner,
                                           const QString& dateiname) override;
-    std::optional<int> auswahl(const QString& aufforderung, const QString& titel, const QStringList& eintraege,
-                               int vorgabe) override;
+    std::optional<int> auswahl(const QString& aufforderung, const QString& titel,
+                               const QStringList& eintraege, int vorgabe) override;
     void tonSpielen(const QString& name) override;
     QString spezialOrdner(Ordner ordner) override;
     bool oeffnen(const QString& urlOderPfad) override;

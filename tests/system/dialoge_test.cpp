@@ -113,12 +113,13 @@ TEST(Dialoge, UmbruchstellenNurInLangenWoertern) {
 
 TEST(Dialoge, AuswahlZeigtDieEintraegeMitDerVorgabe) {
     const QStringList eintraege{QStringLiteral("Die Merkfarben"), QStringLiteral("Die Farbtöpfe")};
-    const auto dialog = auswahlDialogBauen(nullptr, QStringLiteral("Welche Farben?"), QStringLiteral("Tintora"),
-                                           eintraege, 1);
+    const auto dialog = auswahlDialogBauen(nullptr, QStringLiteral("Welche Farben?"),
+                                           QStringLiteral("Tintora"), eintraege, 1);
     EXPECT_EQ(dialog->comboBoxItems(), eintraege);
     EXPECT_FALSE(dialog->isComboBoxEditable());
     EXPECT_EQ(dialog->textValue(), "Die Farbtöpfe");
-    erwartePasstAufDenBildschirm(*dialog, dialog->findChild<QLabel*>()->text(), QStringLiteral("Welche Farben?"));
+    erwartePasstAufDenBildschirm(*dialog, dialog->findChild<QLabel*>()->text(),
+                                 QStringLiteral("Welche Farben?"));
 }
 
 // A name typed without an ending gets the ending of the file type chosen in the dialog.
