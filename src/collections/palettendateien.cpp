@@ -28,10 +28,6 @@ const QString ImportTitel = QStringLiteral("Palette importieren");
 // Palette files larger than this are not read: a million colours take about 20 MB as .gpl.
 constexpr qint64 GroesstePalette = qint64(256) << 20;
 
-Anteile anteile(Farbzahl f) {
-    return {Farbanteil(f, 0xFF), Farbanteil(f, 0xFF00), Farbanteil(f, 0xFF0000)};
-}
-
 QString anzahlText(std::size_t n, const QString& eins, const QString& mehr) {
     return n == 1 ? QStringLiteral("1 ") + eins : QString::number(n) + u' ' + mehr;
 }
@@ -83,7 +79,7 @@ void Palettendateien::mnuPaletteExport_Click() {
         // The pots as the user sees them, counted from 1.
         for (int n = 0; n <= s_.Topf.obergrenze(); ++n)
             if (const Bildbox* topf = s_.Topf(n); topf && !topf->isHidden())
-                farben.push_back({anteile(topf->hintergrund()), "Topf " + std::to_string(n + 1)});
+                farben.push_back({anteileVon(topf->hintergrund()), "Topf " + std::to_string(n + 1)});
     }
     if (farben.empty()) {
         platform_.meldung(merkfarben

@@ -78,8 +78,7 @@ QMenu& Farbnotationen::menue() {
 }
 
 Anteile Farbnotationen::aktuelleFarbe() const {
-    const Farbzahl f = s_.Farbprobe->fuellfarbe();
-    return {Farbanteil(f, 0xFF), Farbanteil(f, 0xFF00), Farbanteil(f, 0xFF0000)};
+    return anteileVon(s_.Farbprobe->fuellfarbe());
 }
 
 QString Farbnotationen::tooltip() const {

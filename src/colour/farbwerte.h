@@ -19,6 +19,11 @@ struct Anteile {
 // System colour references are resolved first.
 std::uint8_t Farbanteil(Farbzahl zahl, std::int32_t maske);
 
+// The three components of a colour number (system colour references resolved).
+inline Anteile anteileVon(Farbzahl zahl) {
+    return {Farbanteil(zahl, 0xFF), Farbanteil(zahl, 0xFF00), Farbanteil(zahl, 0xFF0000)};
+}
+
 // red + 256 * green + 65536 * blue; a component above 255 counts as 255, one below 0 as 0.
 Farbzahl farbzahlAus(int rot, int gruen, int blau);
 inline Farbzahl farbzahlAus(Anteile a) {

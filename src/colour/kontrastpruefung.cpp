@@ -21,10 +21,6 @@ namespace {
 constexpr qsizetype LaengsteBeschriftung = 60;
 constexpr qsizetype LaengsteMeldung = 300;
 
-Anteile anteileVon(Farbzahl zahl) {
-    return {Farbanteil(zahl, 0xFF), Farbanteil(zahl, 0xFF00), Farbanteil(zahl, 0xFF0000)};
-}
-
 // A piece of a user's file as a caption in one line: control characters become blanks, a long text ends
 // with "…" (never inside a character).
 QString einzeilig(QString text, qsizetype hoechstens) {
