@@ -1,13 +1,13 @@
 #include "colour/css_farbe.h"
 
 #include "colour/css_farbnamen.h"
+#include "colour/css_zahl.h"
 #include "colour/farbmodelle.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace tintora {
 
@@ -274,70 +274,9 @@ private:
         }
     }
 
-    // The end of a CSS number starting at i, or i when none starts there.
-    std::size_t zahlEnde(std::size_t i) const {
-        std::size_t j = i;
-        if (j < t_.size() && (t_[j] == '+' || t_[j] == '-'))
-            ++j;
-        const std::size_t ganzAnfang = j;
-        while (j < t_.size() && ziffer(t_[j]))
-            ++j;
-        bool ziffern = j > ganzAnfang;
-        if (j + 1 < t_.size() && t_[j] == '.' && ziffer(t_[j + 1])) {
-            j += 2;
-            while (j < t_.size() && ziffer(t_[j]))
-                ++j;
-            ziffern = true;
-        }
-        if (!ziffern)
-            return i;
-        if (j < t_.size() && (t_[j] == 'e' || t_[j] == 'E')) {
-            std::size_t k = j + 1;
-            if (k < t_.size() && (t_[k] == '+' || t_[k] == '-'))
-                ++k;
-            if (k < t_.size() && ziffer(t_[k])) {
-                while (k < t_.size() && ziffer(t_[k]))
-                    ++k;
-                j = k;
-            }
-        }
-        return j;
-    }
-
-    // Whether a number that does not fit a double is too large (else it is too small, 0).
-    static bool zuGross(std::string_view zahl) {
-        if (!zahl.empty() && (zahl.front() == '+' || zahl.front() == '-'))
-            zahl.remove_prefix(1);
-        const std::size_t e = zahl.find_first_of("eE");
-        const std::string_view mantisse = zahl.substr(0, e);
-        long long hochzahl = 0;
-        if (e != std::string_view::npos) {
-            std::string_view h = zahl.substr(e + 1);
-            const bool negativ = !h.empty() && h.front() == '-';
-            if (!h.empty() && (h.front() == '+' || h.front() == '-'))
-                h.remove_prefix(1);
-            for (const char c : h)
-                hochzahl = std::min(hochzahl * 10 + (c - '0'), 1'000'000'000'000LL);
-            if (negativ)
-                hochzahl = -hochzahl;
-        }
-        // The decimal magnitude of the mantissa: digits before the point without leading zeros, or minus the
-        // zeros after it.
-        const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
-        const std::size_t erste = mantisse.find_first_not_of("0.");
-        long long groesse = 0;
-        if (erste == std::string_view::npos)
-            return false; // zero
-        if (erste < punkt)
-            groesse = static_cast<long long>(punkt - erste);
-        else
-            groesse = -static_cast<long long>(erste - punkt - 1);
-        return groesse + hochzahl > 0;
-    }
-
     bool wertLesen() {
         const std::size_t anfang = i_;
-        const std::size_t ende = zahlEnde(i_);
+        const std::size_t ende = cssZahlEnde(t_, i_);
         if (ende == i_) {
             if (!(buchstabe(t_[i_]) || t_[i_] == '-' || t_[i_] == '_')) {
                 fehler_ = unerwartet(t_, i_);
@@ -364,18 +303,14 @@ private:
             return false;
         }
         const std::string_view text = t_.substr(anfang, ende - anfang);
-        const std::string_view ohnePlus = text.front() == '+' ? text.substr(1) : text;
         double zahl = 0;
-        const auto [zeiger, fehler] =
-            std::from_chars(ohnePlus.data(), ohnePlus.data() + ohnePlus.size(), zahl);
-        if (fehler == std::errc::result_out_of_range) {
-            if (zuGross(text)) {
-                fehler_ = "Die Zahl " + zitat(text) + " ist zu groß.";
-                return false;
-            }
-            zahl = 0;
-        } else if (fehler != std::errc{} || zeiger != ohnePlus.data() + ohnePlus.size() ||
-                   !std::isfinite(zahl)) {
+        switch (cssZahlLesen(text, zahl)) {
+        case CssZahlFehler::Keiner:
+            break;
+        case CssZahlFehler::ZuGross:
+            fehler_ = "Die Zahl " + zitat(text) + " ist zu groß.";
+            return false;
+        case CssZahlFehler::Unlesbar:
             fehler_ = "Die Zahl " + zitat(text) + " ist nicht lesbar.";
             return false;
         }
