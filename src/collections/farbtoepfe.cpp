@@ -1,6 +1,7 @@
 #include "collections/farbtoepfe.h"
 
 #include "collections/farbtopf_regeln.h"
+#include "colour/farbansage.h"
 #include "colour/zahlen.h"
 #include "pictures/bildtoepfe.h"
 #include "system/einstellungen.h"
@@ -11,6 +12,8 @@
 #include "widgets/maus_ereignisse.h"
 #include "widgets/qt_text.h"
 #include "widgets/schritt.h"
+#include "widgets/tastatur.h"
+#include "widgets/zugang.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
@@ -29,6 +32,18 @@ Farbtoepfe::Farbtoepfe(Form1Steuerelemente& s, const Form1Mitglieder& m, Einstel
       seitenfeld_(seitenfeld), bildtoepfe_(bildtoepfe) {
     s_.Topf.verbinde([this](Bildbox* topf, int n) {
         bei(maus(topf), &MausEreignisse::hoch, this, [this, n] { Topf_MouseUp(n); });
+        // Keyboard and screen readers: a pot is a button that says its colour, counted from 1 as the user
+        // sees the pots; any key that stands for a mouse button fills it, as any button's release does.
+        const auto ansagen = [topf, n] {
+            zugaenglich(
+                topf, QAccessible::Button,
+                QString::fromStdString(farbansage("Topf " + std::to_string(n + 1), topf->hintergrund())),
+                QStringLiteral("Eingabe: die Farbe der Pipette in den Topf legen"));
+        };
+        ansagen();
+        bei(topf, &Bildbox::hintergrundGeaendert, this, ansagen);
+        topf->setFocusPolicy(Qt::StrongFocus);
+        topf->installEventFilter(this);
     });
     bei(s_.mnuAnzahlFarbtöpfe, &QAction::triggered, this, [this] { mnuAnzahlFarbtöpfe_Click(); });
     bei(s_.mnuAnzahlBildtöpfe, &QAction::triggered, this, [this] { mnuAnzahlBildtöpfe_Click(); });
@@ -76,6 +91,16 @@ void Farbtoepfe::FarbspeicherLöschen() {
         s.Bild.entferne(n);
     // A click waiting in the queue is handled between removing and loading the pots.
     QCoreApplication::processEvents();
+}
+
+bool Farbtoepfe::eventFilter(QObject* o, QEvent* e) {
+    if (tasteAlsKnopf(e) == Qt::NoButton)
+        return QObject::eventFilter(o, e);
+    const int n = s_.Topf.nummerVon(o);
+    if (n < 0)
+        return QObject::eventFilter(o, e);
+    schritt([&] { Topf_MouseUp(n); });
+    return true;
 }
 
 void Farbtoepfe::Topf_MouseUp(int n) {

@@ -1,5 +1,7 @@
 #include "collections/merkfarben.h"
 
+#include "colour/farbansage.h"
+
 #include "collections/palettendatei.h"
 #include "colour/zahlen.h"
 #include "system/dateien.h"
@@ -72,8 +74,15 @@ Merkfarben::Merkfarben(Form1Steuerelemente& s, Form1Mitglieder& m, Platform& pla
     zugaenglich(s_.LabelMerken, QAccessible::Button, QStringLiteral("Farbe merken"),
                 QStringLiteral("Eingabe: Farbe merken; Menütaste: Merkfarben öffnen"));
     zugaenglich(s_.W2, QAccessible::Button, QStringLiteral("Merkfarben bearbeiten"));
-    zugaenglich(s_.MFarbe, QAccessible::List, QStringLiteral("Merkfarben"),
-                QStringLiteral("Pfeiltasten: Farbe wählen; Eingabe: übernehmen oder löschen"));
+    s_.MFarbe->setAccessibleName(QStringLiteral("Merkfarben"));
+    s_.MFarbe->setAccessibleDescription(
+        QStringLiteral("Pfeiltasten: Farbe wählen; Eingabe: übernehmen oder löschen"));
+    s_.MFarbe->setzeAnsage([this](std::size_t i) {
+        const Farbfelder::Feld& f = s_.MFarbe->feld(i);
+        const std::string was =
+            (inhalt_ == Inhalt::Verlauf ? "Verlaufsfarbe " : "Merkfarbe ") + std::to_string(i);
+        return QString::fromStdString(f.hatFarbe ? farbansage(was, f.farbe) : was);
+    });
     for (QWidget* w : {static_cast<QWidget*>(s_.LabelMerken), static_cast<QWidget*>(s_.W2)}) {
         w->setFocusPolicy(Qt::StrongFocus);
         w->installEventFilter(this);

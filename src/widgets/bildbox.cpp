@@ -11,8 +11,11 @@ Bildbox::Bildbox(QWidget* eltern) : QWidget(eltern) {
 }
 
 void Bildbox::setzeHintergrund(Farbzahl f) {
+    const bool anders = f != hintergrund_;
     hintergrund_ = f;
     update();
+    if (anders)
+        Q_EMIT hintergrundGeaendert();
 }
 
 void Bildbox::setzeRahmen(bool an) {

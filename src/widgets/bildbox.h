@@ -33,6 +33,9 @@ public:
     // number; -1 for a point outside the box.
     Farbzahl farbeBei(QPoint punkt) const;
 
+Q_SIGNALS:
+    void hintergrundGeaendert(); // the back colour became another one
+
 protected:
     void paintEvent(QPaintEvent*) override;
 

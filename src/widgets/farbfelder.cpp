@@ -1,12 +1,14 @@
 #include "widgets/farbfelder.h"
 
+#include "colour/farbansage.h"
 #include "widgets/bezeichnung.h"
 #include "widgets/eigenschaften.h"
+#include "widgets/farbfelder_zugang.h"
 #include "widgets/gemeinsam.h"
 #include "widgets/schritt.h"
-#include "widgets/zugang.h"
 #include "window/twips.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -76,7 +78,8 @@ Farbfelder::Farbfelder(QWidget* eltern) : QWidget(eltern) {
     mausBleibtBeimSteuerelement(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    zugaenglich(this, QAccessible::List, QStringLiteral("Farbfelder"));
+    farbfelderZugaenglich();
+    setAccessibleName(QStringLiteral("Farbfelder"));
     setzeVorlage(nullptr);
 }
 
@@ -182,6 +185,14 @@ bool Farbfelder::sichtbar(std::size_t i) const {
     return i >= 1 && i <= felder_.size() && felder_[i - 1].sichtbar;
 }
 
+bool Farbfelder::feldSichtbar(std::size_t i) const {
+    return sichtbar(i);
+}
+
+bool Farbfelder::feldPlatziert(std::size_t i) const {
+    return platziert(i);
+}
+
 std::size_t Farbfelder::feldBei(QPoint punkt) const {
     const long long c = spalteBei(punkt.x());
     const long long r = c < 0 ? -1 : zeileBei(punkt.y());
@@ -238,6 +249,48 @@ void Farbfelder::setzeAktuell(std::size_t i) {
             beschreibung += QStringLiteral(": ") + tipp;
     }
     setAccessibleDescription(beschreibung);
+    aktuellAnsagen();
+}
+
+void Farbfelder::aktuellAnsagen() {
+    if (aktuell_ == 0 || !hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent ereignis(this, QAccessible::Focus);
+    ereignis.setChild(static_cast<int>(aktuell_ - 1));
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+void Farbfelder::setzeAnsage(std::function<QString(std::size_t)> f) {
+    ansage_ = std::move(f);
+}
+
+QString Farbfelder::ansage(std::size_t i) const {
+    QString text;
+    if (ansage_)
+        schritt([&] { text = ansage_(i); });
+    if (!text.isEmpty())
+        return text;
+    const Feld& f = feld(i);
+    const std::string was = "Farbe " + std::to_string(i);
+    return QString::fromStdString(f.hatFarbe ? farbansage(was, f.farbe) : was);
+}
+
+QString Farbfelder::beschreibung(std::size_t i) const {
+    return tooltipVon(i);
+}
+
+void Farbfelder::waehlen(std::size_t i) {
+    if (!sichtbar(i) || i == aktuell_)
+        return;
+    setzeAktuell(i);
+    Q_EMIT bewegt(i);
+}
+
+void Farbfelder::druecken(std::size_t i) {
+    if (!sichtbar(i))
+        return;
+    setzeAktuell(i);
+    Q_EMIT klick(i);
 }
 
 std::size_t Farbfelder::naechsteSichtbare(std::size_t ab, long long schritt) const {
@@ -348,6 +401,7 @@ void Farbfelder::keyPressEvent(QKeyEvent* e) {
 void Farbfelder::focusInEvent(QFocusEvent* e) {
     aktuellNeuZeichnen();
     QWidget::focusInEvent(e);
+    aktuellAnsagen();
 }
 
 void Farbfelder::focusOutEvent(QFocusEvent* e) {

@@ -42,7 +42,18 @@ public:
     std::size_t feldBei(QPoint punkt) const;
     // Field i's rectangle in the widget's pixels (empty when i is not placed).
     QRect feldRechteck(std::size_t i) const;
-    std::size_t aktuell() const; // the keyboard's current field, 0 for none
+    std::size_t aktuell() const;             // the keyboard's current field, 0 for none
+    bool feldSichtbar(std::size_t i) const;  // i exists and is not removed
+    bool feldPlatziert(std::size_t i) const; // i has a place in the grid
+
+    // Screen readers: every field is an item of the list, named by this text when asked for (default "Farbe
+    // i: Rot r, Grün g, Blau b"); its description is its tooltip.
+    void setzeAnsage(std::function<QString(std::size_t)> f);
+    QString ansage(std::size_t i) const;
+    QString beschreibung(std::size_t i) const;
+    // What an arrow key and Return do, for a screen reader's actions on field i: make it current, press it.
+    void waehlen(std::size_t i);
+    void druecken(std::size_t i);
 
 Q_SIGNALS:
     void klick(std::size_t i);  // left button pressed and released over the same visible field, or
@@ -73,6 +84,7 @@ private:
     QString tooltipVon(std::size_t i) const;
     void setzeAktuell(std::size_t i);
     void aktuellNeuZeichnen();
+    void aktuellAnsagen();
     std::size_t naechsteSichtbare(std::size_t ab, long long schritt) const;
     void klein(QPainter& p, const QRect& bereich);
     void gross(QPainter& p, const QRect& bereich);
@@ -81,6 +93,7 @@ private:
     Farbgitter gitter_;
     std::function<QString(std::size_t)> beschriftung_;
     std::function<QString(std::size_t)> tooltip_;
+    std::function<QString(std::size_t)> ansage_;
     std::size_t aktuell_ = 0;
     std::size_t gedrueckt_ = 0; // field under the left button's press
 

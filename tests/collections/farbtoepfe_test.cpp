@@ -4,6 +4,7 @@
 #include "support/form1_fixture.h"
 #include "window/ressourcen.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <vector>
 
@@ -103,6 +104,62 @@ TEST_F(Farbtoepfe, JederMausknopfLegtDiePipettenfarbeAb) {
         EXPECT_EQ(platform.toene, std::vector<QString>{QStringLiteral("blubb")});
     }
     EXPECT_EQ(s->Topf(2)->hintergrund(), Weiss);
+}
+
+TEST_F(Farbtoepfe, TastenDieFuerEinenMausknopfStehenLegenDiePipettenfarbeAb) {
+    struct Fall {
+        Qt::Key taste;
+        Qt::KeyboardModifiers umschalt;
+    };
+    const Fall faelle[] = {{Qt::Key_Return, {}},
+                           {Qt::Key_Enter, {}},
+                           {Qt::Key_Space, {}},
+                           {Qt::Key_Menu, {}},
+                           {Qt::Key_F10, Qt::ShiftModifier}};
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.taste);
+        m->Pipettenfarbe = Rosa + ++n;
+        s->Topf(2)->setFocus();
+        QTest::keyClick(s->Topf(2), f.taste, f.umschalt);
+        EXPECT_EQ(s->Topf(2)->hintergrund(), Rosa + n);
+        EXPECT_EQ(platform.einstellungen.value(QStringLiteral("Topf2")), QString::number(Rosa + n));
+    }
+    // Other keys leave the pot alone.
+    m->Pipettenfarbe = 0;
+    QTest::keyClick(s->Topf(2), Qt::Key_A);
+    QTest::keyClick(s->Topf(2), Qt::Key_F10);
+    EXPECT_EQ(s->Topf(2)->hintergrund(), Rosa + n);
+}
+
+TEST_F(Farbtoepfe, BildschirmleserHoerenJedenTopfMitSeinerFarbeVonEinsAnGezaehlt) {
+    speichere(2, 200 + 50 * 256 + 100 * 65536);
+    starten();
+    for (int n = 0; n < 10; ++n) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(s->Topf(n));
+        ASSERT_NE(zugang, nullptr);
+        EXPECT_EQ(zugang->role(), QAccessible::Button);
+        EXPECT_TRUE(s->Topf(n)->focusPolicy() & Qt::TabFocus);
+        if (n != 2) {
+            EXPECT_EQ(zugang->text(QAccessible::Name),
+                      QStringLiteral("Topf %1: Rot 255, Grün 255, Blau 255").arg(n + 1));
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(s->Topf(2))->text(QAccessible::Name),
+              QStringLiteral("Topf 3: Rot 200, Grün 50, Blau 100"));
+
+    // The name follows the colour: a drop, the web-safe colours, emptying the pots, more pots.
+    m->Pipettenfarbe = 1 + 2 * 256 + 3 * 65536;
+    QTest::mouseClick(s->Topf(4), Qt::LeftButton);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(s->Topf(4))->text(QAccessible::Name),
+              QStringLiteral("Topf 5: Rot 1, Grün 2, Blau 3"));
+    s->mnuInternetfarben->trigger();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(s->Topf(2))->text(QAccessible::Name),
+              QStringLiteral("Topf 3: Rot 204, Grün 51, Blau 102"));
+    anzahlEingeben(QStringLiteral("12"));
+    ASSERT_NE(s->Topf(11), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(s->Topf(11))->text(QAccessible::Name),
+              QStringLiteral("Topf 12: Rot 255, Grün 255, Blau 255"));
 }
 
 TEST_F(Farbtoepfe, ErsteAblageNimmtDieSystemfarbeDesFensterhintergrunds) {

@@ -384,6 +384,72 @@ TEST_F(Merkfarben, BildschirmleserHoerenKnoepfeUndEineListe) {
     }
 }
 
+TEST_F(Merkfarben, BildschirmleserHoerenJedesFeldAlsEintragMitSeinerFarbe) {
+    schreibe(Kopf + "\r\n200,50,100,Notiz\r\n1,2,3,RGB-Farbe\r\n9,9,9,x\r\n");
+    oeffnen();
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(s->MFarbe);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->role(), QAccessible::List);
+    EXPECT_EQ(liste->text(QAccessible::Name), QStringLiteral("Merkfarben"));
+    ASSERT_EQ(liste->childCount(), 3);
+    const QString namen[] = {QStringLiteral("Merkfarbe 1: Rot 200, Grün 50, Blau 100"),
+                             QStringLiteral("Merkfarbe 2: Rot 1, Grün 2, Blau 3"),
+                             QStringLiteral("Merkfarbe 3: Rot 9, Grün 9, Blau 9")};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* feld = liste->child(i);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->role(), QAccessible::ListItem);
+        EXPECT_EQ(feld->text(QAccessible::Name), namen[i]);
+        EXPECT_EQ(liste->indexOfChild(feld), i);
+        EXPECT_EQ(feld->parent(), liste);
+        EXPECT_EQ(liste->child(i), feld) << "an item keeps its identity";
+        const QRect r = s->MFarbe->feldRechteck(static_cast<std::size_t>(i + 1));
+        EXPECT_EQ(feld->rect(), QRect(s->MFarbe->mapToGlobal(r.topLeft()), r.size()));
+        EXPECT_EQ(liste->childAt(feld->rect().center().x(), feld->rect().center().y()), feld);
+    }
+
+    // The arrow keys move the focus from item to item.
+    s->MFarbe->setFocus();
+    QTest::keyClick(s->MFarbe, Qt::Key_Right);
+    QTest::keyClick(s->MFarbe, Qt::Key_Right);
+    ASSERT_NE(liste->focusChild(), nullptr);
+    EXPECT_EQ(liste->focusChild()->text(QAccessible::Name), namen[1]);
+    EXPECT_TRUE(liste->focusChild()->state().focused);
+    EXPECT_FALSE(liste->child(0)->state().focused);
+
+    // The item's press action is the click: the colour becomes current and the palette closes.
+    QAccessibleActionInterface* aktionen = liste->child(2)->actionInterface();
+    ASSERT_NE(aktionen, nullptr);
+    ASSERT_TRUE(aktionen->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    aktionen->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(m->RotWert, 9);
+    EXPECT_FALSE(s->Frame3->isVisible());
+}
+
+TEST_F(Merkfarben, EineRiesigePaletteMachtEintraegeErstWennSieGefragtSind) {
+    QByteArray bytes = Kopf + "\r\n";
+    for (int i = 0; i < 100000; ++i)
+        bytes += QByteArray::number(i % 256) + ",0," + QByteArray::number(i / 256 % 256) + ",RGB-Farbe\r\n";
+    schreibe(bytes);
+    oeffnen();
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(s->MFarbe);
+    ASSERT_EQ(liste->childCount(), 100000);
+    QAccessibleInterface* letztes = liste->child(99999);
+    ASSERT_NE(letztes, nullptr);
+    EXPECT_EQ(letztes->text(QAccessible::Name),
+              QStringLiteral("Merkfarbe 100000: Rot 159, Grün 0, Blau 134"));
+    EXPECT_EQ(liste->child(100000), nullptr);
+    EXPECT_EQ(liste->child(-1), nullptr);
+
+    // A palette opened anew with fewer fields: an item asked for before no longer answers.
+    s->Command1(3)->click();
+    schreibe(Kopf + "\r\n1,2,3,a\r\n");
+    oeffnen();
+    EXPECT_EQ(liste->childCount(), 1);
+    EXPECT_FALSE(letztes->isValid());
+    EXPECT_TRUE(letztes->text(QAccessible::Name).isEmpty());
+}
+
 TEST_F(Merkfarben, AlsTextdateiOeffnen) {
     s->mnuDateiöffnen->trigger();
     ASSERT_EQ(platform.geoeffnet.size(), 1u);
