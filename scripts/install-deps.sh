@@ -23,6 +23,8 @@ PAKETE=(
     xdotool            # the end-to-end tests: pointer and key events, window look-up
     xclip              # the end-to-end tests: reading and setting the X clipboard
     python3-pil        # the end-to-end tests: reading pixels of a screenshot
+    at-spi2-core       # the end-to-end tests: the assistive-technology bus a screen reader listens on
+    python3-pyatspi    # the end-to-end tests: reading the window's tree as a screen reader does
     clang-format
     clang              # the fuzz targets (libFuzzer)
     libclang-rt-14-dev # libFuzzer's runtime and clang's sanitizer runtimes
