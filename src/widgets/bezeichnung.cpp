@@ -1,6 +1,7 @@
 #include "widgets/bezeichnung.h"
 
 #include "widgets/gemeinsam.h"
+#include "widgets/tastatur.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -88,12 +89,13 @@ void Bezeichnung::rahmenAnwenden() {
 
 void Bezeichnung::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e);
-    if (!rahmen_ || dreidimensional_)
-        return;
-    // The plain frame is one pixel wide in the text colour; the flat look draws it in the frame colour.
     QPainter p(this);
-    p.setPen(qFarbe(systemfarbReferenz(Fensterrahmen)));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (rahmen_ && !dreidimensional_) {
+        // The plain frame is one pixel wide in the text colour; the flat look draws it in the frame colour.
+        p.setPen(qFarbe(systemfarbReferenz(Fensterrahmen)));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    fokusrahmenZeichnen(p, this);
 }
 
 void Bezeichnung::groesseAnTextAnpassen() {

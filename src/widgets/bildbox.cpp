@@ -1,6 +1,7 @@
 #include "widgets/bildbox.h"
 
 #include "widgets/gemeinsam.h"
+#include "widgets/tastatur.h"
 
 #include <QPainter>
 
@@ -70,6 +71,7 @@ void Bildbox::paintEvent(QPaintEvent*) {
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }
+    fokusrahmenZeichnen(p, this);
 }
 
 Bildbox* kopiere(const Bildbox& vorlage) {

@@ -1,6 +1,7 @@
 #include "widgets/bildelement.h"
 
 #include "widgets/gemeinsam.h"
+#include "widgets/tastatur.h"
 
 #include <QHash>
 #include <QPainter>
@@ -48,9 +49,11 @@ bool Bildelement::hatBild() const {
 }
 
 void Bildelement::paintEvent(QPaintEvent*) {
-    if (!hatBild())
-        return;
     QPainter p(this);
+    if (!hatBild()) {
+        fokusrahmenZeichnen(p, this);
+        return;
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
     if (QSvgRenderer* r = renderer(); r && r->isValid()) {
@@ -61,6 +64,7 @@ void Bildelement::paintEvent(QPaintEvent*) {
     } else {
         p.drawPixmap(0, 0, bild_);
     }
+    fokusrahmenZeichnen(p, this);
 }
 
 Bildelement* kopiere(const Bildelement& vorlage) {

@@ -1,6 +1,7 @@
 #include "widgets/figur.h"
 
 #include "widgets/gemeinsam.h"
+#include "widgets/tastatur.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -39,6 +40,7 @@ void Figur::paintEvent(QPaintEvent*) {
     // A circle in the middle of the control, as wide as its smaller side.
     const qreal d = std::min(kreis.width(), kreis.height());
     p.drawEllipse(QRectF(kreis.center().x() - d / 2, kreis.center().y() - d / 2, d, d));
+    fokusrahmenZeichnen(p, this);
 }
 
 } // namespace tintora

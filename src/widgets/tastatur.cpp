@@ -1,9 +1,12 @@
 #include "widgets/tastatur.h"
 
+#include "widgets/maus_ereignisse.h"
 #include "window/twips.h"
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 namespace tintora {
@@ -31,6 +34,66 @@ QPointF tastenpunkt(const QWidget* w) {
     if (!w->rect().contains(p))
         p = w->rect().center();
     return QPointF(p) * TwipsProPixel;
+}
+
+namespace {
+
+constexpr char TastenName[] = "tasten";
+
+// Turns the keys that stand for a mouse button into that button's events on the control.
+class Tastenknopf : public QObject {
+public:
+    explicit Tastenknopf(QWidget* ziel) : QObject(ziel) {
+        setObjectName(QLatin1String(TastenName));
+        ziel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w != parent())
+            return false;
+        const Qt::MouseButton knopf = tasteAlsKnopf(e);
+        if (knopf == Qt::NoButton)
+            return false;
+        // The key's repeat while it is held down is swallowed, as a button takes one press.
+        if (static_cast<const QKeyEvent*>(e)->isAutoRepeat())
+            return true;
+        // A handler may hide the control (the mouse's click still comes then) or even unload it.
+        const QPointer<MausEreignisse> m = maus(w);
+        const QPointF punkt = tastenpunkt(w);
+        Q_EMIT m->runter(knopf, punkt);
+        if (m)
+            Q_EMIT m->hoch(knopf, punkt);
+        if (m && knopf == Qt::LeftButton)
+            Q_EMIT m->klick();
+        return true;
+    }
+};
+
+} // namespace
+
+void tastbar(QWidget* w) {
+    if (!w)
+        return;
+    w->setFocusPolicy(Qt::StrongFocus);
+    maus(w);
+    if (!w->findChild<QObject*>(QLatin1String(TastenName), Qt::FindDirectChildrenOnly))
+        new Tastenknopf(w);
+}
+
+void fokusrahmenZeichnen(QPainter& p, const QWidget* w) {
+    if (!w->hasFocus())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    const QRect rand = w->rect().adjusted(0, 0, -1, -1);
+    p.setPen(QPen(Qt::white, 0));
+    p.drawRect(rand);
+    p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    p.drawRect(rand);
+    p.restore();
 }
 
 } // namespace tintora

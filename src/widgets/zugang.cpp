@@ -1,6 +1,7 @@
 #include "widgets/zugang.h"
 
-#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -8,6 +9,7 @@ namespace tintora {
 
 namespace {
 const char* const RollenEigenschaft = "tintoraRolle";
+const char* const MenueEigenschaft = "tintoraMenue";
 
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
     if (!objekt || !objekt->isWidgetType())
@@ -15,25 +17,73 @@ QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
     const QVariant rolle = objekt->property(RollenEigenschaft);
     if (!rolle.isValid())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(objekt),
-                                 static_cast<QAccessible::Role>(rolle.toInt()));
+    const auto menue = static_cast<Menue>(objekt->property(MenueEigenschaft).toInt());
+    return new ZugangsSchnittstelle(static_cast<QWidget*>(objekt),
+                                    static_cast<QAccessible::Role>(rolle.toInt()), menue);
+}
+
+// Press and release of one key, as the keyboard gives them to the focused control.
+void tasteSenden(QWidget* w, int taste, const QString& text) {
+    QKeyEvent runter(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &runter);
+    QKeyEvent hoch(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &hoch);
 }
 } // namespace
 
-void zugaenglich(QWidget* w, QAccessible::Role rolle, const QString& name, const QString& beschreibung) {
+void zugaenglich(QWidget* w, QAccessible::Role rolle, const QString& name, const QString& beschreibung,
+                 Menue menue) {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&fabrik);
         return true;
     }();
     (void)eingerichtet;
+    const bool geaendert = w->property(MenueEigenschaft).toInt() != static_cast<int>(menue);
     w->setProperty(RollenEigenschaft, static_cast<int>(rolle));
+    w->setProperty(MenueEigenschaft, static_cast<int>(menue));
     // A label made its interface already when it got its caption (Qt keeps the interfaces of every change
-    // it announces): that one knows the old role and goes, so that the next question gets the new one.
-    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(w); alt && alt->role() != rolle)
+    // it announces): that one is Qt's own or knows the old role and actions, and goes, so that the next
+    // question gets the new one.
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(w);
+        alt && (!dynamic_cast<ZugangsSchnittstelle*>(alt) || alt->role() != rolle || geaendert))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
     w->setAccessibleName(name);
     if (!beschreibung.isEmpty())
         w->setAccessibleDescription(beschreibung);
+}
+
+ZugangsSchnittstelle::ZugangsSchnittstelle(QWidget* w, QAccessible::Role rolle, Menue menue)
+    : QAccessibleWidget(w, rolle), menue_(menue) {}
+
+QStringList ZugangsSchnittstelle::actionNames() const {
+    QStringList namen;
+    if (menue_ != Menue::Nur)
+        namen << pressAction();
+    if (menue_ != Menue::Nein)
+        namen << showMenuAction();
+    // SetFocus as the widget offers it: only while it can take the focus.
+    namen << QAccessibleWidget::actionNames();
+    return namen;
+}
+
+void ZugangsSchnittstelle::doAction(const QString& aktion) {
+    QWidget* w = widget();
+    if (!w->isEnabled())
+        return;
+    if (aktion == pressAction() && menue_ != Menue::Nur)
+        tasteSenden(w, Qt::Key_Space, QStringLiteral(" "));
+    else if (aktion == showMenuAction() && menue_ != Menue::Nein)
+        tasteSenden(w, Qt::Key_Menu, QString());
+    else
+        QAccessibleWidget::doAction(aktion);
+}
+
+QStringList ZugangsSchnittstelle::keyBindingsForAction(const QString& aktion) const {
+    if (aktion == pressAction() && menue_ != Menue::Nur)
+        return {QStringLiteral("Space"), QStringLiteral("Return")};
+    if (aktion == showMenuAction() && menue_ != Menue::Nein)
+        return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
+    return QAccessibleWidget::keyBindingsForAction(aktion);
 }
 
 } // namespace tintora
