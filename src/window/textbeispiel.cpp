@@ -30,6 +30,8 @@ Textbeispiel::Textbeispiel(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellu
     zugaenglich(s_.Label4, QAccessible::StaticText, QStringLiteral("Textbeispiel"),
                 QStringLiteral("Menütaste: Text eingeben; mit der Maus verschieben"), Menue::Nur);
     tastbar(s_.Label4);
+    // Its shadow repeats the text: screen readers read it once.
+    schmuck(s_.Label4b);
     bei(s_.Text7, &QLineEdit::textChanged, this, [this] { Text7_Change(); });
     s_.Topfschalter.verbinde([this](Schalter* schalter, int n) {
         bei(schalter, &QPushButton::clicked, this, [this, n] { Topfschalter_Click(n); });

@@ -304,6 +304,21 @@ TEST_F(Tastaturzugang, TabErreichtDasAusgefahreneSeitenfeld) {
     EXPECT_TRUE(s->Pfeil->hasFocus());
 }
 
+// The open tools panel lies over the whole editor panel: Tab stays in the tools panel and what is to be seen.
+TEST_F(Tastaturzugang, TabUebergehtWasEinOffenesPanelVerdeckt) {
+    form->hervorhebung().Nullschalter();
+    s->ImageW->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(s->ImageW, Qt::Key_Space);
+    QTest::keyClick(s->ImageWB, Qt::Key_Space);
+    ASSERT_TRUE(s->FrameW->isVisible());
+    ASSERT_EQ(s->FrameW->geometry(), s->Frame6Farbe->geometry());
+    const std::vector<QWidget*> weg = tabweg(s->SliderW);
+    EXPECT_NE(std::find(weg.begin(), weg.end(), s->CommandW(0)), weg.end()) << namen(weg);
+    EXPECT_NE(std::find(weg.begin(), weg.end(), s->Label10(7)), weg.end()) << namen(weg);
+    for (QWidget* w : weg)
+        EXPECT_FALSE(s->Frame6Farbe->isAncestorOf(w)) << w->objectName().toStdString();
+}
+
 TEST_F(Tastaturzugang, DerPfeilGibtDenFokusAnDenAnderenWeiter) {
     s->Pfeil->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(s->Pfeil, Qt::Key_Return);
