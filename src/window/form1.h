@@ -81,7 +81,8 @@ public:
     Tabfolge& tabfolge() { return *tabfolge_; }
 
 protected:
-    // Tab passes over controls that lie outside the window (the folded side panel).
+    // Tab passes over controls that cannot be seen: outside the window (the folded side panel) or covered
+    // whole by an open panel.
     bool focusNextPrevChild(bool vor) override;
 
 private:
