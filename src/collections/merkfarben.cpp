@@ -72,7 +72,7 @@ Merkfarben::Merkfarben(Form1Steuerelemente& s, Form1Mitglieder& m, Platform& pla
     // Keyboard and screen readers: the "M" remembers with Return or Space and opens the palette with the menu
     // key, the "W" opens it.
     zugaenglich(s_.LabelMerken, QAccessible::Button, QStringLiteral("Farbe merken"),
-                QStringLiteral("Eingabe: Farbe merken; Menütaste: Merkfarben öffnen"));
+                QStringLiteral("Eingabe: Farbe merken; Menütaste: Merkfarben öffnen"), Menue::Ja);
     zugaenglich(s_.W2, QAccessible::Button, QStringLiteral("Merkfarben bearbeiten"));
     s_.MFarbe->setAccessibleName(QStringLiteral("Merkfarben"));
     s_.MFarbe->setAccessibleDescription(

@@ -44,7 +44,7 @@ Bildtoepfe::Bildtoepfe(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen
             [this, n](Qt::MouseButton knopf) { Bild_MouseUp(n, knopf); });
         // From the keyboard: Enter or Space shows the pot large, the menu key chooses its picture.
         zugaenglich(bild, QAccessible::Button, QStringLiteral("Bildtopf ") + qDezimal(n + 1),
-                    QStringLiteral("Eingabe: groß zeigen; Menütaste: Bild auswählen"));
+                    QStringLiteral("Eingabe: groß zeigen; Menütaste: Bild auswählen"), Menue::Ja);
         bild->setFocusPolicy(Qt::StrongFocus);
         bild->installEventFilter(this);
     });
@@ -57,10 +57,16 @@ Bildtoepfe::Bildtoepfe(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen
     bei(s_.mnuBildoriginal, &QAction::triggered, this, [this] { mnuBildoriginal_Click(); });
     bei(s_.mnuAbbrechen, &QAction::triggered, this, [this] { mnuAbbrechen_Click(); });
     zugaenglich(s_.Picture2, QAccessible::Graphic, QStringLiteral("Bildansicht (Pipette)"),
-                QStringLiteral("Klick oder Eingabe: Farbe aufnehmen; Menütaste: Bild einfügen, Bildgröße"));
+                QStringLiteral("Klick oder Eingabe: Farbe aufnehmen; Menütaste: Bild einfügen, Bildgröße"),
+                Menue::Ja);
     s_.Picture2->setFocusPolicy(Qt::StrongFocus);
     s_.Picture2->installEventFilter(this);
-    zugaenglich(s_.Label2, QAccessible::Button, QStringLiteral("Farbe aufnehmen"));
+    zugaenglich(s_.Label2, QAccessible::Button, QStringLiteral("Farbe aufnehmen"), {}, Menue::Ja);
+    // The colour sample's circles lie behind the label, which takes their clicks and speaks for them.
+    schmuck(s_.Farbprobe);
+    schmuck(s_.FarbprobeB);
+    // The tools' copy of the picture lies behind the picture view, never to be seen.
+    schmuck(s_.Picture2b);
     s_.Label2->setFocusPolicy(Qt::StrongFocus);
     s_.Label2->installEventFilter(this);
     // The first paint of the editor panel, which every width of the window shows, lets waiting pots load.

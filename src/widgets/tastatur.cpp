@@ -96,4 +96,43 @@ void fokusrahmenZeichnen(QPainter& p, const QWidget* w) {
     p.restore();
 }
 
+bool imFensterZuSehen(const QWidget* w) {
+    if (!w || !w->isVisible())
+        return false;
+    // The part of the control still to be seen, in the coordinates of one container after the other: cut by
+    // each container's edge, and gone when a control in front within a container covers it all (the tools
+    // panel over the editor panel).
+    QRect teil = w->rect();
+    for (const QWidget* a = w; !a->isWindow() && a->parentWidget(); a = a->parentWidget()) {
+        const QWidget* eltern = a->parentWidget();
+        teil.translate(a->pos());
+        teil &= eltern->rect();
+        if (teil.isEmpty())
+            return false;
+        const QObjectList& kinder = eltern->children(); // from back to front
+        for (qsizetype i = kinder.indexOf(const_cast<QWidget*>(a)) + 1; i > 0 && i < kinder.size(); ++i) {
+            const auto* davor = qobject_cast<const QWidget*>(kinder.at(i));
+            if (davor && !davor->isWindow() && davor->isVisible() &&
+                !davor->testAttribute(Qt::WA_TransparentForMouseEvents) && davor->geometry().contains(teil))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool tabFokusWeiter(QWidget* fenster, bool vor) {
+    QWidget* start = fenster->focusWidget() ? fenster->focusWidget() : fenster;
+    QWidget* w = start;
+    while (true) {
+        w = vor ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start)
+            return false;
+        if (w->window() == fenster && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && imFensterZuSehen(w)) {
+            w->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}
+
 } // namespace tintora

@@ -28,4 +28,13 @@ void tastbar(QWidget* w);
 // dotted line in black over white along its edge, which shows on any colour and any picture.
 void fokusrahmenZeichnen(QPainter& p, const QWidget* w);
 
+// Whether some of the control can be seen in its window: shown, not pushed beyond the edge of a container
+// (the folded side panel lies right of the window's edge without being hidden) and not covered whole by a
+// control in front of it (an open panel over another).
+bool imFensterZuSehen(const QWidget* w);
+
+// Tab and Shift+Tab within `fenster`: the focus goes to the next (`vor`) or previous control in the focus
+// chain that takes the focus by Tab and can be seen (`imFensterZuSehen`). False when there is none.
+bool tabFokusWeiter(QWidget* fenster, bool vor);
+
 } // namespace tintora

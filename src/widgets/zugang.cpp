@@ -10,10 +10,24 @@ namespace tintora {
 namespace {
 const char* const RollenEigenschaft = "tintoraRolle";
 const char* const MenueEigenschaft = "tintoraMenue";
+const char* const SchmuckEigenschaft = "tintoraSchmuck";
+
+class Schmuckschnittstelle : public QAccessibleWidget {
+public:
+    explicit Schmuckschnittstelle(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.invisible = true;
+        zustand.focusable = false;
+        return zustand;
+    }
+};
 
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
     if (!objekt || !objekt->isWidgetType())
         return nullptr;
+    if (objekt->property(SchmuckEigenschaft).toBool())
+        return new Schmuckschnittstelle(static_cast<QWidget*>(objekt));
     const QVariant rolle = objekt->property(RollenEigenschaft);
     if (!rolle.isValid())
         return nullptr;
@@ -29,15 +43,33 @@ void tasteSenden(QWidget* w, int taste, const QString& text) {
     QKeyEvent hoch(QEvent::KeyRelease, taste, Qt::NoModifier, text);
     QCoreApplication::sendEvent(w, &hoch);
 }
-} // namespace
 
-void zugaenglich(QWidget* w, QAccessible::Role rolle, const QString& name, const QString& beschreibung,
-                 Menue menue) {
+void fabrikEinrichten() {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&fabrik);
         return true;
     }();
     (void)eingerichtet;
+}
+
+// The interface Qt made before the control got its kind goes, so that the next question gets the new one.
+void alteSchnittstelleVergessen(QWidget* w) {
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
+}
+} // namespace
+
+void schmuck(QWidget* w) {
+    fabrikEinrichten();
+    const bool neu = !w->property(SchmuckEigenschaft).toBool();
+    w->setProperty(SchmuckEigenschaft, true);
+    if (neu)
+        alteSchnittstelleVergessen(w);
+}
+
+void zugaenglich(QWidget* w, QAccessible::Role rolle, const QString& name, const QString& beschreibung,
+                 Menue menue) {
+    fabrikEinrichten();
     const bool geaendert = w->property(MenueEigenschaft).toInt() != static_cast<int>(menue);
     w->setProperty(RollenEigenschaft, static_cast<int>(rolle));
     w->setProperty(MenueEigenschaft, static_cast<int>(menue));

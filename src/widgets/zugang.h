@@ -20,6 +20,11 @@ enum class Menue { Nein, Ja, Nur };
 void zugaenglich(QWidget* w, QAccessible::Role rolle, const QString& name, const QString& beschreibung = {},
                  Menue menue = Menue::Nein);
 
+// A picture that says nothing of its own: part of another control (the colour sample's circles behind the
+// label that takes their clicks) or never to be seen behind one. Screen readers pass over it, as they pass
+// over a hidden control.
+void schmuck(QWidget* w);
+
 // The interface `zugaenglich` gives a control; a kind of control that announces more (children, a value) can
 // build on it.
 class ZugangsSchnittstelle : public QAccessibleWidget {

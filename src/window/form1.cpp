@@ -21,6 +21,7 @@
 #include "system/zuruecksetzen.h"
 #include "widgets/nach_zeichnung.h"
 #include "widgets/svg_symbol.h"
+#include "widgets/tastatur.h"
 #include "window/beenden.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1_bau.h"
@@ -28,6 +29,7 @@
 #include "window/info_hilfe.h"
 #include "window/ressourcen.h"
 #include "window/seitenfeld.h"
+#include "window/tabfolge.h"
 #include "window/textbeispiel.h"
 #include "window/zwischenablage.h"
 
@@ -57,6 +59,10 @@ Form1::Form1(Platform& platform, QWidget* eltern)
 // The controllers go first (members before the base class): while the controls are torn down, none of them
 // may still react to their events.
 Form1::~Form1() = default;
+
+bool Form1::focusNextPrevChild(bool vor) {
+    return tabFokusWeiter(this, vor);
+}
 
 void Form1::steuerelementeErzeugen() {
     editorSteuerelementeErzeugen();
@@ -98,6 +104,8 @@ void Form1::steuerungenErzeugen() {
     infoHilfe_ = std::make_unique<InfoHilfe>(s_, *this, platform_, *toene_, *layout_, *seitenfeld_, *beenden_,
                                              *verknuepfungen_);
     kontrastpruefung_ = std::make_unique<Kontrastpruefung>(s_, m_, platform_, *this);
+    // Last: after the controllers' own orders of the arrays they connect.
+    tabfolge_ = std::make_unique<Tabfolge>(s_);
 }
 
 namespace bau {

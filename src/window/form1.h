@@ -37,6 +37,7 @@ class Verknuepfungen;
 class Zuruecksetzen;
 class InfoHilfe;
 class Kontrastpruefung;
+class Tabfolge;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -77,6 +78,12 @@ public:
     Zuruecksetzen& zuruecksetzen() { return *zuruecksetzen_; }
     InfoHilfe& infoHilfe() { return *infoHilfe_; }
     Kontrastpruefung& kontrastpruefung() { return *kontrastpruefung_; }
+    Tabfolge& tabfolge() { return *tabfolge_; }
+
+protected:
+    // Tab passes over controls that cannot be seen: outside the window (the folded side panel) or covered
+    // whole by an open panel.
+    bool focusNextPrevChild(bool vor) override;
 
 private:
     void steuerelementeErzeugen();
@@ -117,6 +124,7 @@ private:
     std::unique_ptr<Zuruecksetzen> zuruecksetzen_;
     std::unique_ptr<InfoHilfe> infoHilfe_;
     std::unique_ptr<Kontrastpruefung> kontrastpruefung_;
+    std::unique_ptr<Tabfolge> tabfolge_;
 };
 
 } // namespace tintora

@@ -4,6 +4,7 @@
 #include "window/form1_bau.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace tintora {
 
@@ -269,6 +270,21 @@ void Form1::editorSteuerelementeErzeugen() {
         t->setFont(feldSchrift);
         t->setText(QStringLiteral("0"));
     }
+
+    // --- names for screen readers: a field or slider is called after the caption or picture beside it ---
+    s.Text8->setAccessibleName(s.Label6->text());
+    s.Text8->setAccessibleDescription(QStringLiteral("Farbe als Dezimalzahl eingeben oder einfügen"));
+    s.Text5->setAccessibleName(s.Label3->text());
+    s.Text4->setAccessibleName(s.Label1->text());
+    s.Text7->setAccessibleName(s.Label5->text());
+    s.Text7->setAccessibleDescription(QStringLiteral("Farbe als Dezimalzahl"));
+    s.Text6->setAccessibleName(QStringLiteral("RGB"));
+    const std::pair<QWidget*, const char*> komponenten[] = {
+        {s.Slider1, "Rot"},  {s.Text1, "Rot"},  {s.Slider2, "Grün"},       {s.Text2, "Grün"},
+        {s.Slider3, "Blau"}, {s.Text3, "Blau"}, {s.Slider4, "Helligkeit"},
+    };
+    for (const auto& [w, name] : komponenten)
+        w->setAccessibleName(QString::fromUtf8(name));
 
     // --- presets and gradient chooser (Frame1) -------------------------------------------------------
     QWidget* const f1 = s.Frame1;

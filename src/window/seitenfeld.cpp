@@ -5,12 +5,14 @@
 #include "system/ton_namen.h"
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
+#include "widgets/tastatur.h"
+#include "widgets/zugang.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/fensterplatz.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace tintora {
 
@@ -26,6 +28,13 @@ Seitenfeld::Seitenfeld(Form1Steuerelemente& s, const Form1Mitglieder& m, Fenster
     bei(maus(s_.Pfeil), &MausEreignisse::klick, this, [this] { Pfeil_Click(); });
     bei(maus(s_.PfeilB), &MausEreignisse::klick, this, [this] { PfeilB_Click(); });
     bei(s_.Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    zugaenglich(s_.Pfeil, QAccessible::Button, QStringLiteral("Seitenfeld ausfahren"));
+    zugaenglich(s_.PfeilB, QAccessible::Button, QStringLiteral("Seitenfeld einfahren"));
+    tastbar(s_.Pfeil);
+    tastbar(s_.PfeilB);
+    // The layout puts both arrows on the same place; the one in the back is hidden, not merely covered, so
+    // that Tab and screen readers find only the arrow that can be clicked.
+    s_.PfeilB->setVisible(s_.Pfeil->isHidden());
 }
 
 void Seitenfeld::Pfeil_Click() {
@@ -46,7 +55,14 @@ void Seitenfeld::starten(int ton, const QString& richtung) {
 }
 
 void Seitenfeld::schieben(bool pfeilSichtbar, const QString& richtung) {
-    s_.Pfeil->setVisible(pfeilSichtbar);
+    // One arrow takes the other's place (and its focus, when it had it).
+    const bool fokus = s_.Pfeil->hasFocus() || s_.PfeilB->hasFocus();
+    QWidget* kommt = pfeilSichtbar ? s_.Pfeil : s_.PfeilB;
+    QWidget* geht = pfeilSichtbar ? s_.PfeilB : s_.Pfeil;
+    kommt->show();
+    geht->hide();
+    if (fokus)
+        kommt->setFocus(Qt::OtherFocusReason);
     setzeTag(s_.Timer1, richtung);
     // The click that started the slide is no reason to stop it.
     platform_.eingabeVergessen();
@@ -77,6 +93,9 @@ void Seitenfeld::Timer1_Timer() {
         if (ein + Schritt > w) {
             platz_.setzeFensterBreite(ein);
             s.Timer1->stop();
+            // A control of the panel that had the focus is now outside the window: the arrow takes it.
+            if (const QWidget* fokus = QApplication::focusWidget(); fokus && s.Picture1->isAncestorOf(fokus))
+                s.Pfeil->setFocus(Qt::OtherFocusReason);
         } else if (!platz_.setzeFensterBreite(w - Schritt)) {
             s.Timer1->stop();
         }

@@ -6,6 +6,8 @@
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
 #include "widgets/qt_text.h"
+#include "widgets/tastatur.h"
+#include "widgets/zugang.h"
 #include "window/form1_mitglieder.h"
 #include "window/form1_steuerelemente.h"
 
@@ -24,6 +26,12 @@ Textbeispiel::Textbeispiel(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellu
     bei(maus4, &MausEreignisse::bewegt, this, [this](Qt::MouseButtons, QPointF t) { Label4_MouseMove(t); });
     bei(maus4, &MausEreignisse::hoch, this, [this](Qt::MouseButton knopf) { Label4_MouseUp(knopf); });
     bei(s_.Label4, &Bezeichnung::Change, this, [this] { Label4_Change(); });
+    // The menu key (or Shift+F10) asks for the sample's text, as the right button does; the mouse drags it.
+    zugaenglich(s_.Label4, QAccessible::StaticText, QStringLiteral("Textbeispiel"),
+                QStringLiteral("Menütaste: Text eingeben; mit der Maus verschieben"), Menue::Nur);
+    tastbar(s_.Label4);
+    // Its shadow repeats the text: screen readers read it once.
+    schmuck(s_.Label4b);
     bei(s_.Text7, &QLineEdit::textChanged, this, [this] { Text7_Change(); });
     s_.Topfschalter.verbinde([this](Schalter* schalter, int n) {
         bei(schalter, &QPushButton::clicked, this, [this, n] { Topfschalter_Click(n); });

@@ -4,6 +4,8 @@
 #include "system/ton_namen.h"
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
+#include "widgets/tastatur.h"
+#include "widgets/zugang.h"
 #include "window/form1_steuerelemente.h"
 #include "window/zwischenablage_art.h"
 
@@ -40,6 +42,21 @@ Zwischenablage::Zwischenablage(Form1Steuerelemente& s, Toene& toene) : s_(s), to
     beiKlick(s.Label3, [this] { hexEinfuegen(true); });
     beiKlick(s.Image5, [this] { hexEinfuegen(true); });
     beiKlick(s.Label6, [this] { dezimalEinfuegen(); });
+
+    // Keyboard and screen readers: each copy or paste symbol and caption is a button that Return or Space
+    // clicks; a caption is announced with what it does.
+    const auto knopf = [](QWidget* w, const QString& name) {
+        zugaenglich(w, QAccessible::Button, name);
+        tastbar(w);
+    };
+    knopf(s.OKB, QStringLiteral("Hexcode kopieren"));
+    knopf(s.Image6, QStringLiteral("Hexcode kopieren"));
+    knopf(s.Label1, s.Label1->text() + QStringLiteral(" kopieren"));
+    knopf(s.Label5, s.Label5->text() + QStringLiteral(" kopieren"));
+    knopf(s.OK1B, QStringLiteral("Hexcode einfügen"));
+    knopf(s.Label3, s.Label3->text() + QStringLiteral(" einfügen"));
+    knopf(s.Image5, QStringLiteral("Hexcode einfügen"));
+    knopf(s.Label6, s.Label6->text() + QStringLiteral(" einfügen"));
 }
 
 void Zwischenablage::hexKopieren(bool mitTon) {

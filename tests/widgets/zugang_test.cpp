@@ -246,6 +246,21 @@ TEST_F(ZugangTest, BeschriftungMitQtsSchnittstelleBekommtDieNeue) {
     EXPECT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
+TEST_F(ZugangTest, SchmuckIstFuerVorleserUnsichtbar) {
+    Figur kreis(&eltern);
+    kreis.show();
+    kreis.setAccessibleName(QStringLiteral("Farbprobe"));
+    ASSERT_NE(QAccessible::queryAccessibleInterface(&kreis), nullptr);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&kreis)->state().invisible);
+    schmuck(&kreis);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&kreis);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_TRUE(iface->state().invisible);
+    EXPECT_FALSE(iface->state().focusable);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    EXPECT_FALSE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
 // Every self-painted kind shows where the keyboard is: its paint with the focus differs from the one without
 // along its edge, and only there.
 TEST_F(ZugangTest, SelbstGezeichneteArtenZeigenDenFokus) {
