@@ -17,9 +17,9 @@ Ziehrahmen::Ziehrahmen(QWidget* ziel)
     rahmen_->setObjectName(QStringLiteral("Ziehrahmen"));
     rahmen_->hide();
     bei(maus(ziel), &MausEreignisse::runter, this,
-            [this](Qt::MouseButton knopf, QPointF twips) { runter(knopf, pixelBei(twips)); });
+        [this](Qt::MouseButton knopf, QPointF twips) { runter(knopf, pixelBei(twips)); });
     bei(maus(ziel), &MausEreignisse::bewegt, this,
-            [this](Qt::MouseButtons knoepfe, QPointF twips) { bewegt(knoepfe, pixelBei(twips)); });
+        [this](Qt::MouseButtons knoepfe, QPointF twips) { bewegt(knoepfe, pixelBei(twips)); });
 }
 
 void Ziehrahmen::runter(Qt::MouseButton knopf, QPoint punkt) {

@@ -57,15 +57,16 @@ Ausschnitt ausschnitt(const Mittelwertbild& bild, Pixelrechteck r) {
     // Without overflow, however far the rectangle reaches.
     const auto klemmen = [](std::int64_t anfang, std::int64_t laenge,
                             std::size_t grenze) -> std::pair<std::size_t, std::size_t> {
-        const auto g = static_cast<std::int64_t>(
-            std::min<std::size_t>(grenze, static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max())));
+        const auto g = static_cast<std::int64_t>(std::min<std::size_t>(
+            grenze, static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max())));
         if (anfang < 0) {
             laenge += anfang; // a positive and a negative number
             anfang = 0;
         }
         if (laenge <= 0 || anfang >= g)
             return {0, 0};
-        return {static_cast<std::size_t>(anfang), static_cast<std::size_t>(anfang + std::min(laenge, g - anfang))};
+        return {static_cast<std::size_t>(anfang),
+                static_cast<std::size_t>(anfang + std::min(laenge, g - anfang))};
     };
     const auto [x0, x1] = klemmen(r.x, r.breite, breite);
     const auto [y0, y1] = klemmen(r.y, r.hoehe, zeilen);
@@ -164,10 +165,10 @@ vektorSummieren(const Quellbild& s, std::size_t jePixel, const Ausschnitt& a, Su
             const __m512i lh = _mm512_mask_blend_epi8(oben, _mm512_permutex2var_epi8(h0, x, h1),
                                                       _mm512_permutex2var_epi8(h2, x, h3));
             for (std::size_t c = 0; c < 3; ++c) {
-                summeTief[c] =
-                    _mm512_add_epi64(summeTief[c], _mm512_sad_epu8(_mm512_maskz_mov_epi8(masken[k][c], lt), null));
-                summeHoch[c] =
-                    _mm512_add_epi64(summeHoch[c], _mm512_sad_epu8(_mm512_maskz_mov_epi8(masken[k][c], lh), null));
+                summeTief[c] = _mm512_add_epi64(
+                    summeTief[c], _mm512_sad_epu8(_mm512_maskz_mov_epi8(masken[k][c], lt), null));
+                summeHoch[c] = _mm512_add_epi64(
+                    summeHoch[c], _mm512_sad_epu8(_mm512_maskz_mov_epi8(masken[k][c], lh), null));
             }
             k = k == 2 ? 0 : k + 1;
         }
@@ -175,9 +176,17 @@ vektorSummieren(const Quellbild& s, std::size_t jePixel, const Ausschnitt& a, Su
             if (const std::size_t c = i % jePixel; c < 3)
                 rest[c] += t[q[i]];
     }
-    for (std::size_t c = 0; c < 3; ++c)
-        summen.kanal[c] += rest[c] + static_cast<std::uint64_t>(_mm512_reduce_add_epi64(summeTief[c])) +
-                           (static_cast<std::uint64_t>(_mm512_reduce_add_epi64(summeHoch[c])) << 8);
+    // Lane by lane: GCC 12's own reduction reads an undefined register and warns.
+    alignas(64) std::uint64_t tiefLanes[8];
+    alignas(64) std::uint64_t hochLanes[8];
+    for (std::size_t c = 0; c < 3; ++c) {
+        _mm512_store_si512(tiefLanes, summeTief[c]);
+        _mm512_store_si512(hochLanes, summeHoch[c]);
+        std::uint64_t summe = rest[c];
+        for (std::size_t i = 0; i < 8; ++i)
+            summe += tiefLanes[i] + (hochLanes[i] << 8);
+        summen.kanal[c] += summe;
+    }
 }
 #endif
 

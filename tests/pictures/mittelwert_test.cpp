@@ -31,8 +31,8 @@ struct Puffer {
     std::vector<std::uint32_t> farbtabelle;
 
     Puffer(std::size_t b, std::size_t h, std::size_t j = 3, std::size_t zeile = 0, std::uint8_t fuellung = 0)
-        : breite(b), hoehe(h), jePixel(j),
-          zeilenBytes(zeile ? zeile : (j * b + 3) & ~std::size_t{3}), bytes(zeilenBytes * h, fuellung) {}
+        : breite(b), hoehe(h), jePixel(j), zeilenBytes(zeile ? zeile : (j * b + 3) & ~std::size_t{3}),
+          bytes(zeilenBytes * h, fuellung) {}
     void pixel(std::size_t x, std::size_t y, Anteile a) {
         std::uint8_t* p = &bytes.at(y * zeilenBytes + x * jePixel);
         p[0] = static_cast<std::uint8_t>(a.blau);
@@ -64,8 +64,8 @@ protected:
 
 TEST(Mittelwertlicht, TabelleUndRundungWieNachgerechnet) {
     // dec(v) * 65535: 19.89, 198.92, 2090.31, 14146.42, 37851.73, 64951.88
-    const std::pair<int, int> licht[] = {{0, 0},         {1, 20},       {10, 199},     {50, 2090},
-                                         {128, 14146},   {200, 37852},  {254, 64952},  {255, 65535}};
+    const std::pair<int, int> licht[] = {{0, 0},       {1, 20},      {10, 199},    {50, 2090},
+                                         {128, 14146}, {200, 37852}, {254, 64952}, {255, 65535}};
     for (const auto& [v, l] : licht)
         EXPECT_EQ(linearesLicht(v), l) << v;
     EXPECT_EQ(komponenteAusLicht(0.5), 188) << "enc(0.5) = 187.516";
@@ -100,7 +100,9 @@ TEST_P(Mittelwert, InLinearemLichtNichtInDenZahlen) {
         {"one white in four: enc(0.25) = 136.96",
          {{0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {0, 0, 0}},
          {137, 137, 137}},
-        {"red, green, blue, white", {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, {188, 188, 188}},
+        {"red, green, blue, white",
+         {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}},
+         {188, 188, 188}},
         {"three colours: 168.010, 150.441, 78.048",
          {{10, 200, 30}, {250, 100, 0}, {128, 128, 128}},
          {168, 150, 78}},
@@ -148,7 +150,8 @@ TEST_P(Mittelwert, GeschnittenAnJedemRand) {
         {"right", {8, 2, 100, 2}, {8, 2, 2, 2}},
         {"bottom", {2, 6, 2, 9}, {2, 6, 2, 2}},
         {"all four", {-1000, -1000, 3000, 3000}, {0, 0, 10, 8}},
-        {"far beyond", {std::numeric_limits<std::int64_t>::min() / 2, 1, std::numeric_limits<std::int64_t>::max(), 1},
+        {"far beyond",
+         {std::numeric_limits<std::int64_t>::min() / 2, 1, std::numeric_limits<std::int64_t>::max(), 1},
          {0, 1, 10, 1}},
     };
     for (const Fall& f : faelle)
@@ -156,14 +159,23 @@ TEST_P(Mittelwert, GeschnittenAnJedemRand) {
     // The left edge column: all white on the picture; with the black inner column beside it, half and half.
     EXPECT_EQ(mitteln(p, {-5, 2, 6, 3}), (Anteile{255, 255, 255}));
     EXPECT_EQ(mitteln(p, {-5, 2, 7, 3}), (Anteile{188, 188, 188}));
-    EXPECT_EQ(mitteln(p, {-1000, -1000, 3000, 3000}), (Anteile{170, 170, 170})) << "32 white of 80: enc(0.4) = 169.62";
+    EXPECT_EQ(mitteln(p, {-1000, -1000, 3000, 3000}), (Anteile{170, 170, 170}))
+        << "32 white of 80: enc(0.4) = 169.62";
 }
 
 TEST_P(Mittelwert, RechteckAusserhalbGibtKeineFarbe) {
     Puffer p(10, 8, 3, 0, 200);
     const Pixelrechteck faelle[] = {
-        {-4, 0, 4, 8},  {10, 0, 5, 8}, {0, -3, 10, 3}, {0, 8, 10, 1},  {3, 3, 0, 2},
-        {3, 3, 2, 0},   {3, 3, -2, 2}, {3, 3, 2, -2},  {-20, -20, 5, 5}, {std::numeric_limits<std::int64_t>::max(), 0, std::numeric_limits<std::int64_t>::max(), 1},
+        {-4, 0, 4, 8},
+        {10, 0, 5, 8},
+        {0, -3, 10, 3},
+        {0, 8, 10, 1},
+        {3, 3, 0, 2},
+        {3, 3, 2, 0},
+        {3, 3, -2, 2},
+        {3, 3, 2, -2},
+        {-20, -20, 5, 5},
+        {std::numeric_limits<std::int64_t>::max(), 0, std::numeric_limits<std::int64_t>::max(), 1},
     };
     for (const Pixelrechteck& r : faelle)
         EXPECT_EQ(mitteln(p, r), std::nullopt) << r.x << ", " << r.y << ", " << r.breite << " x " << r.hoehe;
@@ -184,7 +196,8 @@ TEST_P(Mittelwert, FuellbytesUndViertesByteZaehlenNicht) {
     struct Fall {
         std::size_t breite, jePixel, zeilenBytes;
     };
-    for (const Fall& f : {Fall{5, 3, 16}, Fall{70, 3, 256}, Fall{21, 3, 64}, Fall{70, 4, 0}, Fall{3, 4, 64}}) {
+    for (const Fall& f :
+         {Fall{5, 3, 16}, Fall{70, 3, 256}, Fall{21, 3, 64}, Fall{70, 4, 0}, Fall{3, 4, 64}}) {
         Puffer p(f.breite, 3, f.jePixel, f.zeilenBytes, 255);
         p.fuellen({0, 0, 0});
         p.bytes.resize(p.bytes.size() + p.zeilenBytes - 1, 255); // a row cut short after the last
