@@ -45,8 +45,8 @@ void Mittelwert24Bit(benchmark::State& state) {
     state.counters["ms_bytesumme"] = summe / schritte / 1e6;
     state.counters["x_bytesumme"] = mittel / summe;
     state.SetLabel(weg == detail::Mittelweg::Bytes ? "byte by byte"
-                   : detail::vektorwegVorhanden()  ? "AVX-512 VBMI"
-                                                   : "byte by byte (no AVX-512 VBMI here)");
+                   : detail::mittelwegVorhanden()  ? "AVX-512 VBMI and VNNI"
+                                                   : "byte by byte (no AVX-512 VBMI and VNNI here)");
 }
 BENCHMARK(Mittelwert24Bit)
     ->Arg(static_cast<int>(detail::Mittelweg::Vektor))

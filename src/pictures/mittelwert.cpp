@@ -120,15 +120,34 @@ void indizesSummieren(const Mittelwertbild& bild, const Ausschnitt& a, Summen& s
 }
 
 #if TINTORA_VEKTORWEG
+
 // 64 bytes at a time: the light of every byte is looked up in the table held in vector registers, its low
 // and its high byte apart (each a 256-byte table in two 128-byte halves, the byte's top bit chooses the
-// half). The bytes of each channel are picked out with a mask and summed eight at a time into 64-bit lanes
-// (vpsadbw), which cannot overflow. A row's bytes start with blue; with 3 bytes a pixel the channels of a
-// block's lanes repeat every third block (64 is one more than a multiple of 3), with 4 in every block. The
-// rest of a row shorter than a block goes through the table byte by byte.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void
+// half). Each channel's bytes are summed four at a time into 32-bit lanes by a multiply-add with weights
+// of 1 on that channel's lanes and 0 elsewhere (vpdpbusd). A row's bytes start with blue; with 3 bytes a
+// pixel the channels of a block's lanes repeat every third block (64 is one more than a multiple of 3), with
+// 4 in every block. A lane gains at most 4 x 255 a block, so the lanes are emptied into 64-bit sums at the
+// end of a row and at least every 3 x 2^18 blocks. The rest of a row shorter than a block goes through the
+// table byte by byte.
+// The light table's low and high bytes, each in four registers.
+struct Lichtregister {
+    __m512i t0, t1, t2, t3, h0, h1, h2, h3;
+};
+
+__attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vnni"), always_inline)) inline void
+nachschlagen(const Lichtregister& r, const std::uint8_t* q, __m512i& lt, __m512i& lh) {
+    const __m512i x = _mm512_loadu_si512(q);
+    const __mmask64 oben = _mm512_movepi8_mask(x);
+    lt = _mm512_mask_blend_epi8(oben, _mm512_permutex2var_epi8(r.t0, x, r.t1),
+                                _mm512_permutex2var_epi8(r.t2, x, r.t3));
+    lh = _mm512_mask_blend_epi8(oben, _mm512_permutex2var_epi8(r.h0, x, r.h1),
+                                _mm512_permutex2var_epi8(r.h2, x, r.h3));
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vnni"))) void
 vektorSummieren(const Quellbild& s, std::size_t jePixel, const Ausschnitt& a, Summen& summen) {
     constexpr std::size_t Block = 64;
+    constexpr std::size_t Hoechstens = std::size_t{3} << 18; // blocks before the lanes are emptied
     const Lichttabelle& t = lichttabelle();
     alignas(64) std::uint8_t tief[256];
     alignas(64) std::uint8_t hoch[256];
@@ -136,57 +155,68 @@ vektorSummieren(const Quellbild& s, std::size_t jePixel, const Ausschnitt& a, Su
         tief[i] = static_cast<std::uint8_t>(t[i] & 0xFF);
         hoch[i] = static_cast<std::uint8_t>(t[i] >> 8);
     }
-    const __m512i t0 = _mm512_load_si512(tief), t1 = _mm512_load_si512(tief + 64);
-    const __m512i t2 = _mm512_load_si512(tief + 128), t3 = _mm512_load_si512(tief + 192);
-    const __m512i h0 = _mm512_load_si512(hoch), h1 = _mm512_load_si512(hoch + 64);
-    const __m512i h2 = _mm512_load_si512(hoch + 128), h3 = _mm512_load_si512(hoch + 192);
-    const __m512i null = _mm512_setzero_si512();
+    const Lichtregister r{_mm512_load_si512(tief),       _mm512_load_si512(tief + 64),
+                          _mm512_load_si512(tief + 128), _mm512_load_si512(tief + 192),
+                          _mm512_load_si512(hoch),       _mm512_load_si512(hoch + 64),
+                          _mm512_load_si512(hoch + 128), _mm512_load_si512(hoch + 192)};
 
-    // masken[k][c]: the lanes of channel c in a block whose number leaves k when divided by 3.
-    __mmask64 masken[3][3] = {};
+    // gewicht[k][c]: 1 on the lanes of channel c in a block whose number leaves k when divided by 3.
+    alignas(64) std::int8_t gewichte[3][3][Block] = {};
     for (std::size_t k = 0; k < 3; ++k)
         for (std::size_t i = 0; i < Block; ++i)
             if (const std::size_t c = (k * Block + i) % jePixel; c < 3)
-                masken[k][c] |= __mmask64{1} << i;
+                gewichte[k][c][i] = 1;
+    __m512i g[3][3];
+    for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t c = 0; c < 3; ++c)
+            g[k][c] = _mm512_load_si512(gewichte[k][c]);
 
-    __m512i summeTief[3] = {null, null, null};
-    __m512i summeHoch[3] = {null, null, null};
-    std::uint64_t rest[3] = {0, 0, 0};
+    std::uint64_t gesamt[3] = {0, 0, 0};
     const std::size_t zeilenlaenge = (a.x1 - a.x0) * jePixel;
     const std::size_t bloecke = zeilenlaenge / Block;
     for (std::size_t y = a.y0; y < a.y1; ++y) {
         const std::uint8_t* q = s.bytes + y * s.zeilenBytes + a.x0 * jePixel;
-        std::size_t k = 0;
-        for (std::size_t b = 0; b < bloecke; ++b) {
-            const __m512i x = _mm512_loadu_si512(q + b * Block);
-            const __mmask64 oben = _mm512_movepi8_mask(x);
-            const __m512i lt = _mm512_mask_blend_epi8(oben, _mm512_permutex2var_epi8(t0, x, t1),
-                                                      _mm512_permutex2var_epi8(t2, x, t3));
-            const __m512i lh = _mm512_mask_blend_epi8(oben, _mm512_permutex2var_epi8(h0, x, h1),
-                                                      _mm512_permutex2var_epi8(h2, x, h3));
-            for (std::size_t c = 0; c < 3; ++c) {
-                summeTief[c] = _mm512_add_epi64(
-                    summeTief[c], _mm512_sad_epu8(_mm512_maskz_mov_epi8(masken[k][c], lt), null));
-                summeHoch[c] = _mm512_add_epi64(
-                    summeHoch[c], _mm512_sad_epu8(_mm512_maskz_mov_epi8(masken[k][c], lh), null));
+        for (std::size_t anfang = 0; anfang < bloecke; anfang += Hoechstens) {
+            const std::size_t ende = std::min(bloecke, anfang + Hoechstens);
+            __m512i st[3] = {_mm512_setzero_si512(), _mm512_setzero_si512(), _mm512_setzero_si512()};
+            __m512i sh[3] = {_mm512_setzero_si512(), _mm512_setzero_si512(), _mm512_setzero_si512()};
+            // anfang is a multiple of 3: a step of three blocks starts with k = 0.
+            std::size_t b = anfang;
+            for (; b + 3 <= ende; b += 3) {
+                for (std::size_t k = 0; k < 3; ++k) {
+                    __m512i lt, lh;
+                    nachschlagen(r, q + (b + k) * Block, lt, lh);
+                    for (std::size_t c = 0; c < 3; ++c) {
+                        st[c] = _mm512_dpbusd_epi32(st[c], lt, g[k][c]);
+                        sh[c] = _mm512_dpbusd_epi32(sh[c], lh, g[k][c]);
+                    }
+                }
             }
-            k = k == 2 ? 0 : k + 1;
+            for (std::size_t k = 0; b < ende; ++b, ++k) {
+                __m512i lt, lh;
+                nachschlagen(r, q + b * Block, lt, lh);
+                for (std::size_t c = 0; c < 3; ++c) {
+                    st[c] = _mm512_dpbusd_epi32(st[c], lt, g[k][c]);
+                    sh[c] = _mm512_dpbusd_epi32(sh[c], lh, g[k][c]);
+                }
+            }
+            alignas(64) std::uint32_t tiefLanes[16];
+            alignas(64) std::uint32_t hochLanes[16];
+            for (std::size_t c = 0; c < 3; ++c) {
+                _mm512_store_si512(tiefLanes, st[c]);
+                _mm512_store_si512(hochLanes, sh[c]);
+                std::uint64_t summe = 0;
+                for (std::size_t i = 0; i < 16; ++i)
+                    summe += tiefLanes[i] + (std::uint64_t{hochLanes[i]} << 8);
+                gesamt[c] += summe;
+            }
         }
         for (std::size_t i = bloecke * Block; i < zeilenlaenge; ++i)
             if (const std::size_t c = i % jePixel; c < 3)
-                rest[c] += t[q[i]];
+                gesamt[c] += t[q[i]];
     }
-    // Lane by lane: GCC 12's own reduction reads an undefined register and warns.
-    alignas(64) std::uint64_t tiefLanes[8];
-    alignas(64) std::uint64_t hochLanes[8];
-    for (std::size_t c = 0; c < 3; ++c) {
-        _mm512_store_si512(tiefLanes, summeTief[c]);
-        _mm512_store_si512(hochLanes, summeHoch[c]);
-        std::uint64_t summe = rest[c];
-        for (std::size_t i = 0; i < 8; ++i)
-            summe += tiefLanes[i] + (hochLanes[i] << 8);
-        summen.kanal[c] += summe;
-    }
+    for (std::size_t c = 0; c < 3; ++c)
+        summen.kanal[c] += gesamt[c];
 }
 #endif
 
@@ -204,6 +234,15 @@ int komponenteAusLicht(double licht) {
 
 namespace detail {
 
+bool mittelwegVorhanden() {
+#if TINTORA_VEKTORWEG
+    static const bool vorhanden = vektorwegVorhanden() && __builtin_cpu_supports("avx512vnni");
+    return vorhanden;
+#else
+    return false;
+#endif
+}
+
 std::optional<Anteile> mittelwert(Mittelweg weg, const Mittelwertbild& bild, Pixelrechteck r) {
     const Ausschnitt a = ausschnitt(bild, r);
     if (a.leer())
@@ -214,7 +253,7 @@ std::optional<Anteile> mittelwert(Mittelweg weg, const Mittelwertbild& bild, Pix
         indizesSummieren(bild, a, summen);
     } else {
 #if TINTORA_VEKTORWEG
-        if (weg == Mittelweg::Vektor && vektorwegVorhanden())
+        if (weg == Mittelweg::Vektor && mittelwegVorhanden())
             vektorSummieren(bild.speicher, jePixel, a, summen);
         else
             bytesSummieren(bild.speicher, jePixel, a, summen);

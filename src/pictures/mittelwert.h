@@ -47,9 +47,10 @@ int komponenteAusLicht(double licht);
 
 namespace detail {
 // The two ways of summing, for tests that compare them: byte by byte through the table, and 64 bytes at a
-// time with the table looked up in vector registers where the processor has them (AVX-512 VBMI). Indexed
-// pictures are counted by index either way.
+// time with the table looked up in vector registers where the processor has them (AVX-512 VBMI and VNNI).
+// Indexed pictures are counted by index either way.
 enum class Mittelweg { Bytes, Vektor };
+bool mittelwegVorhanden();
 std::optional<Anteile> mittelwert(Mittelweg weg, const Mittelwertbild& bild, Pixelrechteck r);
 } // namespace detail
 
