@@ -44,6 +44,7 @@ class FlaecheInDerAnsicht(TintoraFall):
         vorher = self.lauf.bildschirm(bereich)
         erwartet = mittelwert(vorher.getdata())
         self.assertNotEqual(len(set(vorher.getdata())), 1, "the area should hold more than one colour")
+        self.assertNotEqual(erwartet, vorher.getpixel((x1 - x0, y1 - y0)), "a click would take another colour")
 
         self.lauf.xdotool("mousemove", str(x0), str(y0), "mousedown", "1")
         self.lauf.xdotool("mousemove", str(x0 + 20), str(y0 + 20))
