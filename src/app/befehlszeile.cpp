@@ -23,6 +23,7 @@ constexpr QLatin1String Pick("pick");
 constexpr QLatin1String Convert("convert");
 constexpr QLatin1String FormatOption("format");
 constexpr QLatin1String Copy("copy");
+constexpr QLatin1String Average("average");
 constexpr QLatin1String ExportPalette("export-palette");
 // The memo file is read up to this size, as the window reads it.
 constexpr qint64 GroessteMerkdatei = qint64(256) << 20;
@@ -49,6 +50,7 @@ QString beschreibung() {
         "Beispiele:\n"
         "  Tintora --pick\n"
         "  Tintora --pick --format rgb --copy\n"
+        "  Tintora --pick --average 5\n"
         "  Tintora --convert \"#FF8000\" --format dezimal\n"
         "  Tintora --convert \"oklch(0.7 0.15 50)\" --format rgb\n"
         "  Tintora --export-palette Merkfarben.gpl\n"
@@ -91,10 +93,35 @@ void optionenSetzen(QCommandLineParser& parser) {
          QStringLiteral("format")});
     parser.addOption({Copy, QStringLiteral("Legt die aufgenommene Farbe auch in die Zwischenablage (nur mit "
                                            "--pick).")});
+    parser.addOption(
+        {Average,
+         QStringLiteral(
+             "Nimmt den Mittelwert (in linearem Licht) eines Quadrats von <n> × <n> Bildschirmpixeln "
+             "um das gewählte auf, <n> von 1 bis %1; bei geradem <n> liegt das gewählte Pixel rechts "
+             "unterhalb der Mitte (nur mit --pick).")
+             .arg(GroessteMittelseite),
+         QStringLiteral("n")});
     parser.addOption({ExportPalette,
                       QStringLiteral("Schreibt die Merkfarben als Palette in die Datei <datei>; ihre Endung "
                                      "bestimmt das Format: .gpl, .ase, .css oder .txt."),
                       QStringLiteral("datei")});
+}
+
+// Digits only (no sign, no space, no exponent), 1 to GroessteMittelseite.
+std::optional<int> mittelseiteLesen(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    int seite = 0;
+    for (const QChar z : text) {
+        if (z < u'0' || z > u'9')
+            return std::nullopt;
+        seite = seite * 10 + (z.unicode() - u'0');
+        if (seite > GroessteMittelseite)
+            return std::nullopt;
+    }
+    if (seite < 1)
+        return std::nullopt;
+    return seite;
 }
 
 Auftrag nurArt(Auftrag::Art art) {
@@ -133,12 +160,12 @@ Auftrag lesen(QCommandLineParser& parser, const QStringList& argumente) {
 
     if (const QStringList uebrig = parser.positionalArguments(); !uebrig.isEmpty())
         return fehler(QStringLiteral("Unerwartetes Argument '%1'.").arg(zitierbar(uebrig.constFirst())));
-    for (const QLatin1String name : {Convert, FormatOption, ExportPalette})
+    for (const QLatin1String name : {Convert, FormatOption, ExportPalette, Average})
         if (parser.values(name).size() > 1)
             return fehler(QStringLiteral("--%1 ist mehrfach angegeben.").arg(name));
 
     if (parser.isSet(ExportPalette)) {
-        for (const QLatin1String name : {Pick, Convert, FormatOption, Copy})
+        for (const QLatin1String name : {Pick, Convert, FormatOption, Copy, Average})
             if (parser.isSet(name))
                 return fehler(QStringLiteral("--export-palette geht nicht zusammen mit --%1.").arg(name));
         Auftrag a;
@@ -158,12 +185,23 @@ Auftrag lesen(QCommandLineParser& parser, const QStringList& argumente) {
         return fehler(QStringLiteral("--pick und --convert gehen nicht zusammen."));
     if (parser.isSet(Copy) && !pick)
         return fehler(QStringLiteral("--copy gibt es nur zusammen mit --pick."));
+    if (parser.isSet(Average) && !pick)
+        return fehler(QStringLiteral("--average gibt es nur zusammen mit --pick."));
     if (!pick && !convert)
         return fehler(QStringLiteral("--format gibt es nur zusammen mit --pick oder --convert."));
 
     Auftrag a;
     a.art = pick ? Auftrag::Art::Aufnehmen : Auftrag::Art::Umrechnen;
     a.kopieren = parser.isSet(Copy);
+    if (parser.isSet(Average)) {
+        const QString text = parser.value(Average);
+        const std::optional<int> seite = mittelseiteLesen(text);
+        if (!seite)
+            return fehler(QStringLiteral("--average braucht eine ganze Zahl von 1 bis %1, nicht '%2'.")
+                              .arg(GroessteMittelseite)
+                              .arg(zitierbar(text)));
+        a.seite = *seite;
+    }
     if (parser.isSet(FormatOption)) {
         const QString name = parser.value(FormatOption);
         const std::optional<Format> format = formatLesen(name.toStdString());
@@ -246,7 +284,7 @@ QString befehlszeilenHilfe() {
 }
 
 int befehlszeileAusfuehren(const QStringList& argumente, QTextStream& aus, QTextStream& fehler,
-                           const std::function<Bildschirmaufnahme()>& aufnehmen,
+                           const std::function<Bildschirmaufnahme(int seite)>& aufnehmen,
                            const std::function<void(const QString&)>& kopieren,
                            const std::function<QString()>& merkdatei) {
     QCommandLineParser parser;
@@ -276,7 +314,7 @@ int befehlszeileAusfuehren(const QStringList& argumente, QTextStream& aus, QText
         break;
     }
 
-    const Bildschirmaufnahme aufnahme = aufnehmen();
+    const Bildschirmaufnahme aufnahme = aufnehmen(auftrag.seite);
     switch (aufnahme.ergebnis) {
     case Bildschirmaufnahme::Ergebnis::Farbe: {
         const QString text =

@@ -2,7 +2,9 @@
 // The program's command line: pick a colour from the screen or convert one, and print it in a format.
 //
 //   Tintora                                   the window
-//   Tintora --pick [--format F] [--copy]      picks a colour and prints it (and keeps it on the clipboard)
+//   Tintora --pick [--format F] [--copy] [--average N]
+//                                             picks a colour (or the average of N x N pixels around it) and
+//                                             prints it (and keeps it on the clipboard)
 //   Tintora --convert FARBE [--format F]      reads a colour strictly and prints it
 //   Tintora --export-palette DATEI            writes the memo colours as a palette (.gpl, .ase, .css, .txt)
 //   Tintora --help | --version
@@ -18,6 +20,9 @@
 class QTextStream;
 
 namespace tintora {
+
+// The largest square --average takes, in pixels a side.
+inline constexpr int GroessteMittelseite = 10000;
 
 // Exit codes of a command-line run.
 namespace ausgang {
@@ -43,6 +48,7 @@ struct Auftrag {
     Art art = Art::Fenster;
     Format format = Format::hex;
     bool kopieren = false;                               // --copy
+    int seite = 1;                                       // --average: the side of the square, 1 to 10000
     Anteile farbe;                                       // the colour of --convert
     QString datei;                                       // the palette file of --export-palette
     Palettenformat palettenformat = Palettenformat::gpl; // named by its ending
@@ -55,11 +61,12 @@ Auftrag befehlszeileLesen(const QStringList& argumente);
 
 // Runs a command line that is not the window: prints the result to `aus`, errors (each starting with
 // "Tintora: ", with a hint to the help) to `fehler`, and returns the exit code (ausgang::Fenster, doing
-// nothing, for a command line that starts the window). --pick calls `aufnehmen` once; with --copy the
-// printed text is flushed first and then handed to `kopieren`. --export-palette reads the memo file at
+// nothing, for a command line that starts the window). --pick calls `aufnehmen` once with the side of the
+// square to average (1 without --average); with --copy the printed text is flushed first and then handed to
+// `kopieren`. --export-palette reads the memo file at
 // `merkdatei()`.
 int befehlszeileAusfuehren(const QStringList& argumente, QTextStream& aus, QTextStream& fehler,
-                           const std::function<Bildschirmaufnahme()>& aufnehmen,
+                           const std::function<Bildschirmaufnahme(int seite)>& aufnehmen,
                            const std::function<void(const QString&)>& kopieren,
                            const std::function<QString()>& merkdatei);
 

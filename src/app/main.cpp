@@ -62,12 +62,12 @@ int befehlszeileStarten(int& argc, char* argv[], const QStringList& argumente, b
 
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
-    const auto farbeAufnehmen = [bildschirm] {
+    const auto farbeAufnehmen = [bildschirm](int seite) {
         if (!bildschirm)
             return tintora::Bildschirmaufnahme::unmoeglich(QStringLiteral(
                 "Die Farbe kann nicht vom Bildschirm aufgenommen werden, weil kein Bildschirm "
                 "angegeben ist (weder DISPLAY noch WAYLAND_DISPLAY noch QT_QPA_PLATFORM ist gesetzt)."));
-        return tintora::bildschirmFarbeAufnehmen(nullptr);
+        return tintora::bildschirmFarbeAufnehmen(nullptr, seite);
     };
     const auto kopieren = [](const QString& text) {
         // The colour is printed; a script reading it sees the end of the output now, not only when another

@@ -1,6 +1,7 @@
 #include "pictures/bildschirmlupe.h"
 
 #include "pictures/lupenfenster.h"
+#include "pictures/mittelwert.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -175,6 +177,8 @@ void Bildschirmlupe::stellen(int schirm, Pixelpunkt punkt) {
     const int alt = schirm_;
     schirm_ = schirm;
     punkt_ = punkt;
+    if (ziehen_ && ziehen_->schirm == schirm)
+        ziehen_->ende = punkt;
     neuZeichnen(alt);
 }
 
@@ -188,6 +192,8 @@ void Bildschirmlupe::schrittMachen(int dx, int dy) {
     if (bilder_.empty())
         return;
     punkt_ = schritt(bilder_[static_cast<std::size_t>(schirm_)].lage, punkt_, dx, dy);
+    if (ziehen_ && ziehen_->schirm == schirm_)
+        ziehen_->ende = punkt_;
     neuZeichnen(schirm_);
 }
 
@@ -208,9 +214,58 @@ Anteile Bildschirmlupe::farbeAmPunkt() const {
     return {qRed(farbe), qGreen(farbe), qBlue(farbe)};
 }
 
+void Bildschirmlupe::setzeQuadrat(int seite) {
+    seite_ = std::max(seite, 1);
+    neuZeichnen(schirm_);
+}
+
+void Bildschirmlupe::ziehenBeginnen() {
+    if (bilder_.empty())
+        return;
+    ziehen_ = Ziehen{schirm_, punkt_, punkt_};
+    neuZeichnen(schirm_);
+}
+
+std::optional<Bildschirmlupe::Auswahl> Bildschirmlupe::auswahl() const {
+    if (bilder_.empty())
+        return std::nullopt;
+    Auswahl a;
+    if (ziehen_) {
+        a.schirm = ziehen_->schirm;
+        const Pixelpunkt& s = ziehen_->start;
+        const Pixelpunkt& e = ziehen_->ende;
+        a.flaeche = {std::min(s.x, e.x), std::min(s.y, e.y), std::abs(e.x - s.x) + 1,
+                     std::abs(e.y - s.y) + 1};
+    } else if (seite_ > 1) {
+        a.schirm = schirm_;
+        a.flaeche = {punkt_.x - seite_ / 2, punkt_.y - seite_ / 2, seite_, seite_};
+    } else {
+        return std::nullopt;
+    }
+    const QImage& bild = bilder_[static_cast<std::size_t>(a.schirm)].bild;
+    const QRect r = QRect(a.flaeche.x, a.flaeche.y, a.flaeche.breite, a.flaeche.hoehe) & bild.rect();
+    a.flaeche = {r.x(), r.y(), r.width(), r.height()};
+    return a;
+}
+
+Anteile Bildschirmlupe::auswahlFarbe() const {
+    const std::optional<Auswahl> a = auswahl();
+    if (!a)
+        return farbeAmPunkt();
+    const QImage& bild = bilder_[static_cast<std::size_t>(a->schirm)].bild; // Format_RGB32
+    const Mittelwertbild speicher{{bild.constBits(), static_cast<std::size_t>(bild.sizeInBytes()),
+                                   static_cast<std::size_t>(bild.bytesPerLine()),
+                                   static_cast<std::size_t>(bild.height()), bild.depth()},
+                                  static_cast<std::size_t>(bild.width()),
+                                  nullptr,
+                                  0};
+    const Pixelflaeche& f = a->flaeche;
+    return mittelwert(speicher, {f.x, f.y, f.breite, f.hoehe}).value_or(farbeAmPunkt());
+}
+
 void Bildschirmlupe::nehmen() {
     if (!bilder_.empty())
-        ende(farbeAmPunkt());
+        ende(auswahlFarbe());
 }
 
 void Bildschirmlupe::abbrechen() {

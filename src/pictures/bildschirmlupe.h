@@ -58,6 +58,23 @@ public:
     Pixelpunkt punkt() const { return punkt_; }
     int vergroesserung() const { return vergroesserung_; }
     Anteile farbeAmPunkt() const;
+
+    // Instead of the pixel, the average in linear light of a square of `seite` x `seite` physical pixels
+    // (the command line's --average): it starts seite / 2 pixels (rounded down) left of and above the chosen
+    // pixel, so that for an odd side the chosen pixel is the middle and for an even one the pixel right of
+    // and below the middle. 1 is the pixel itself.
+    void setzeQuadrat(int seite);
+    // Shift with the left button pressed: from now on the rectangle from the chosen pixel to the one chosen
+    // last on the same screen (both in it) is taken instead.
+    void ziehenBeginnen();
+    // The pixels whose average is taken now, cut to their screen's picture; nothing for the single pixel.
+    struct Auswahl {
+        int schirm = 0;
+        Pixelflaeche flaeche;
+    };
+    std::optional<Auswahl> auswahl() const;
+    // The colour that is taken now: the chosen pixel's or the average of the area.
+    Anteile auswahlFarbe() const;
     const std::vector<std::unique_ptr<Lupenfenster>>& fenster() const { return fenster_; }
 
 private:
@@ -74,6 +91,13 @@ private:
     int schirm_ = 0;
     Pixelpunkt punkt_;
     int vergroesserung_ = StandardVergroesserung;
+    int seite_ = 1;
+    struct Ziehen {
+        int schirm = 0;
+        Pixelpunkt start;
+        Pixelpunkt ende;
+    };
+    std::optional<Ziehen> ziehen_;
     int radAnteil_ = 0; // eighths of a degree not yet a whole notch
     bool fertig_ = false;
     std::optional<Anteile> ergebnis_;

@@ -3,6 +3,7 @@
 #include "colour/farbwerte.h"
 #include "pictures/bild_einpassen.h"
 #include "pictures/bilddatei.h"
+#include "pictures/flaechenpipette.h"
 #include "system/dateien.h"
 #include "system/einstellungen.h"
 #include "system/platform.h"
@@ -48,8 +49,13 @@ Bildtoepfe::Bildtoepfe(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellungen
         bild->setFocusPolicy(Qt::StrongFocus);
         bild->installEventFilter(this);
     });
-    bei(maus(s_.Picture2), &MausEreignisse::hoch, this,
-        [this](Qt::MouseButton knopf, QPointF twips) { Picture2_MouseUp(knopf, twips); });
+    ziehrahmen_ = new Ziehrahmen(s_.Picture2);
+    bei(maus(s_.Picture2), &MausEreignisse::hoch, this, [this](Qt::MouseButton knopf, QPointF twips) {
+        if (const std::optional<QRect> flaeche = ziehrahmen_->loslassen(knopf, pixelBei(twips)))
+            flaechenpipette(*flaeche);
+        else
+            Picture2_MouseUp(knopf, twips);
+    });
     bei(maus(s_.Label2), &MausEreignisse::hoch, this, [this] { Label2_MouseUp(); });
     bei(s_.mnuBildeinfügen, &QAction::triggered, this, [this] { mnuBildeinfügen_Click(); });
     bei(s_.mnuEinfügen, &QAction::triggered, this, [this] { mnuEinfügen_Click(); });
@@ -248,6 +254,15 @@ void Bildtoepfe::Picture2_MouseUp(Qt::MouseButton knopf, QPointF twips) {
 }
 
 void Bildtoepfe::pipette(QPointF twips) {
+    pipettenfarbe(ansichtsfarbe(twips));
+}
+
+void Bildtoepfe::flaechenpipette(QRect pixel) {
+    if (const std::optional<Anteile> mittel = ansichtsmittel(*s_.Picture2, pixel))
+        pipettenfarbe(farbzahlAus(*mittel));
+}
+
+void Bildtoepfe::pipettenfarbe(std::int32_t farbe) {
     schritt([&] {
         bool ok = false;
         const double groesse = tag(s_.Label4).toDouble(&ok);
@@ -257,7 +272,6 @@ void Bildtoepfe::pipette(QPointF twips) {
             s_.Label4->setFont(schrift);
         }
     });
-    const std::int32_t farbe = ansichtsfarbe(twips);
     m_.Pipettenfarbe = farbe;
     s_.Label4->setzeVordergrund(farbe);
     s_.Text8->setText(qDezimal(s_.Label4->vordergrund()));

@@ -8,6 +8,7 @@
 // the pot is shown large.
 #include <QObject>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -21,6 +22,7 @@ class Platform;
 class Layoutsteuerung;
 class Seitenfeld;
 class Zwischenablage;
+class Ziehrahmen;
 
 class Bildtoepfe : public QObject {
     Q_OBJECT
@@ -60,6 +62,10 @@ private:
     void grossZeigen(int n);
     void waehlen(int n);
     void pipette(QPointF twips);
+    // A left drag over the view released inside it: the average colour of the view under the rectangle.
+    void flaechenpipette(QRect pixel);
+    // What the pipette's left click does with the colour it read.
+    void pipettenfarbe(std::int32_t farbe);
     void kontextmenue();
 
     Form1Steuerelemente& s_;
@@ -72,6 +78,7 @@ private:
     std::vector<QString> dateien_; // the file each pot's picture comes from; empty for a built-in picture
     std::vector<int> ausstehend_;  // pots whose pictures are read after the first paint
     bool startbildAusstehend_ = false;
+    Ziehrahmen* ziehrahmen_ = nullptr; // the rectangle of a drag over the view
 };
 
 } // namespace tintora

@@ -80,7 +80,8 @@ Lupenfenster::Lupenfenster(Bildschirmlupe& lupe, int index)
     setAccessibleName(QStringLiteral("Farbe vom Bildschirm aufnehmen"));
     setAccessibleDescription(QStringLiteral("Bildschirmlupe: Pfeiltasten bewegen um ein Bildschirmpixel, mit "
                                             "Umschalt um zehn; Eingabe oder Leertaste nimmt die Farbe auf, "
-                                            "Esc bricht ab; das Mausrad vergrößert."));
+                                            "Esc bricht ab; das Mausrad vergrößert; mit Umschalt "
+                                            "gezogen: der Mittelwert des Rechtecks."));
     const Schirmbild& b = bild();
     if (b.schirm)
         setScreen(b.schirm);
@@ -92,12 +93,24 @@ const Schirmbild& Lupenfenster::bild() const {
     return lupe_.bilder_[static_cast<std::size_t>(index_)];
 }
 
-QRect Lupenfenster::lupenBereich() const {
-    if (lupe_.schirm() != index_)
+QRectF Lupenfenster::auswahlBereich() const {
+    const std::optional<Bildschirmlupe::Auswahl> a = lupe_.auswahl();
+    if (!a || a->schirm != index_ || a->flaeche.breite <= 0 || a->flaeche.hoehe <= 0)
         return {};
+    const double vx = bild().lage.verhaeltnisX();
+    const double vy = bild().lage.verhaeltnisY();
+    const Pixelflaeche& f = a->flaeche;
+    return QRectF(f.x / vx, f.y / vy, f.breite / vx, f.hoehe / vy);
+}
+
+QRect Lupenfenster::lupenBereich() const {
+    const QRectF auswahl = auswahlBereich();
+    const QRect rahmen = auswahl.isEmpty() ? QRect() : auswahl.adjusted(-3, -3, 3, 3).toAlignedRect();
+    if (lupe_.schirm() != index_)
+        return rahmen;
     const Lupenbild l = lupenbild(bild(), lupe_.punkt(), lupe_.vergroesserung());
     const QRectF kreuz = l.pixel.adjusted(-Kreuz - 2, -Kreuz - 2, Kreuz + 2, Kreuz + 2);
-    return (l.quadrat | l.codezeile).adjusted(-2, -2, 2, 2).toAlignedRect() | kreuz.toAlignedRect();
+    return (l.quadrat | l.codezeile).adjusted(-2, -2, 2, 2).toAlignedRect() | kreuz.toAlignedRect() | rahmen;
 }
 
 void Lupenfenster::lupeAktualisieren() {
@@ -114,6 +127,14 @@ void Lupenfenster::paintEvent(QPaintEvent* e) {
     const double vx = b.lage.verhaeltnisX();
     const double vy = b.lage.verhaeltnisY();
     p.drawImage(QRectF(r), b.bild, QRectF(r.x() * vx, r.y() * vy, r.width() * vx, r.height() * vy));
+    // The outline just outside the area whose average is taken.
+    if (const QRectF auswahl = auswahlBereich(); !auswahl.isEmpty()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(auswahl.adjusted(-1.5, -1.5, 1.5, 1.5));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(auswahl.adjusted(-1.5, -1.5, 1.5, 1.5));
+    }
     if (lupe_.schirm() != index_)
         return;
 
@@ -139,7 +160,7 @@ void Lupenfenster::paintEvent(QPaintEvent* e) {
     p.drawRect(mitte.adjusted(-1.5, -1.5, 1.5, 1.5));
 
     // The colour and its hexadecimal code beneath.
-    const Anteile a = lupe_.farbeAmPunkt();
+    const Anteile a = lupe_.auswahlFarbe(); // what a click would take
     p.fillRect(l.codezeile, QColor(32, 32, 32));
     const double feld = Codezeile - 6;
     p.fillRect(QRectF(l.codezeile.x() + 3, l.codezeile.y() + 3, feld, feld), QColor(a.rot, a.gruen, a.blau));
@@ -149,6 +170,14 @@ void Lupenfenster::paintEvent(QPaintEvent* e) {
     p.setPen(QPen(Qt::black, 1));
     p.drawRect((l.quadrat | l.codezeile).adjusted(-0.5, -0.5, 0.5, 0.5));
     gezeichnet_ = true;
+}
+
+void Lupenfenster::mousePressEvent(QMouseEvent* e) {
+    // Shift and the left button: a rectangle from here to the release, whose average is taken.
+    if (e->button() != Qt::LeftButton || !(e->modifiers() & Qt::ShiftModifier))
+        return;
+    lupe_.zeigerBewegt(e->globalPosition());
+    lupe_.ziehenBeginnen();
 }
 
 void Lupenfenster::mouseMoveEvent(QMouseEvent* e) {

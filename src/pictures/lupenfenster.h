@@ -15,8 +15,8 @@ class Lupenfenster : public QWidget {
 public:
     Lupenfenster(Bildschirmlupe& lupe, int index);
 
-    // The area the loupe's drawing covers now (empty when the chosen pixel is on another screen); the next
-    // paint covers the old and the new area.
+    // The area the loupe's drawing covers now, with the outline of the area whose average is taken (empty
+    // when neither is on this screen); the next paint covers the old and the new area.
     QRect lupenBereich() const;
     void lupeAktualisieren();
     // Painted once with the loupe since shown.
@@ -24,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
@@ -32,6 +33,9 @@ protected:
 
 private:
     const Schirmbild& bild() const;
+    // The area whose average is taken, in logical pixels of this window; empty when it is on another
+    // screen or there is none.
+    QRectF auswahlBereich() const;
 
     Bildschirmlupe& lupe_;
     int index_;

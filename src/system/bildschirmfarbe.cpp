@@ -11,6 +11,16 @@
 namespace tintora {
 
 Bildschirmaufnahme farbeAufnehmen(const Aufnahmewege& wege) {
+    if (wege.seite > 1) {
+        if (const std::optional<QString> fenstersystem = wege.lupeHindernis())
+            return Bildschirmaufnahme::unmoeglich(
+                QStringLiteral(
+                    "Den Mittelwert über %1 × %1 Bildschirmpixel nimmt nur die eigene Bildschirmlupe "
+                    "des Programms auf, und die gibt es nur unter X11; diese Sitzung läuft mit „%2“.")
+                    .arg(wege.seite)
+                    .arg(*fenstersystem));
+        return wege.lupe();
+    }
     QString portalGrund;
     if (const std::optional<QString> hindernis = wege.portalHindernis()) {
         portalGrund = *hindernis;
@@ -32,12 +42,13 @@ Bildschirmaufnahme farbeAufnehmen(const Aufnahmewege& wege) {
 
 namespace {
 
-Bildschirmaufnahme lupeAufnehmen() {
+Bildschirmaufnahme lupeAufnehmen(int seite) {
     std::vector<Schirmbild> bilder = schirmeAufnehmen();
     if (bilder.empty())
         return Bildschirmaufnahme::unmoeglich(
             QStringLiteral("Das Bild des Bildschirms konnte nicht aufgenommen werden."));
     Bildschirmlupe lupe(std::move(bilder));
+    lupe.setzeQuadrat(seite);
     lupe.zeigen();
     const std::optional<Anteile> farbe = lupe.warten();
     if (!farbe)
@@ -47,8 +58,9 @@ Bildschirmaufnahme lupeAufnehmen() {
 
 } // namespace
 
-Aufnahmewege echteAufnahmewege(QWidget* fenster) {
+Aufnahmewege echteAufnahmewege(QWidget* fenster, int seite) {
     Aufnahmewege wege;
+    wege.seite = seite;
     auto portal = std::make_shared<PortalFarbwahl>();
     wege.portalHindernis = [portal]() -> std::optional<QString> {
         const PortalPruefung pruefung = portal->pruefen();
@@ -77,12 +89,14 @@ Aufnahmewege echteAufnahmewege(QWidget* fenster) {
             return std::nullopt;
         return name;
     };
-    wege.lupe = lupeAufnehmen;
+    wege.lupe = [seite] {
+        return lupeAufnehmen(seite);
+    };
     return wege;
 }
 
-Bildschirmaufnahme bildschirmFarbeAufnehmen(QWidget* fenster) {
-    return farbeAufnehmen(echteAufnahmewege(fenster));
+Bildschirmaufnahme bildschirmFarbeAufnehmen(QWidget* fenster, int seite) {
+    return farbeAufnehmen(echteAufnahmewege(fenster, seite));
 }
 
 } // namespace tintora

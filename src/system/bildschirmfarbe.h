@@ -24,13 +24,18 @@ struct Aufnahmewege {
     std::function<std::optional<QString>()> lupeHindernis;
     // The loupe's pick: Farbe, Abgebrochen, or Unmoeglich when the screen could not be grabbed.
     std::function<Bildschirmaufnahme()> lupe;
+    // The side of the square of physical pixels around the chosen one whose average is taken; 1 is the
+    // pixel itself.
+    int seite = 1;
 };
 
-// Tries the portal first; when it cannot be used or fails (not when the user cancels it), the loupe.
+// Tries the portal first; when it cannot be used or fails (not when the user cancels it), the loupe. The
+// portal gives one pixel's colour only: the average of a larger square goes to the loupe at once, and
+// where there is none, it is Unmoeglich with the reason.
 Bildschirmaufnahme farbeAufnehmen(const Aufnahmewege& wege);
 
 // The real ways. `fenster` is the window the portal's dialog belongs to (may be null).
-Aufnahmewege echteAufnahmewege(QWidget* fenster);
-Bildschirmaufnahme bildschirmFarbeAufnehmen(QWidget* fenster);
+Aufnahmewege echteAufnahmewege(QWidget* fenster, int seite = 1);
+Bildschirmaufnahme bildschirmFarbeAufnehmen(QWidget* fenster, int seite = 1);
 
 } // namespace tintora

@@ -25,6 +25,7 @@ struct Lauf {
     QString aus;
     QString fehler;
     int aufnahmen = 0;
+    QList<int> seiten; // the square's side of each pick
     QStringList kopiert;
     QString ausBeimKopieren; // what had reached stdout when the clipboard got the text
 };
@@ -42,8 +43,9 @@ Lauf ausfuehren(const QStringList& argumente,
         QTextStream fehler(&fehlerPuffer);
         lauf.ausgang = befehlszeileAusfuehren(
             QStringList{QStringLiteral("/irgendwo/Tintora")} + argumente, aus, fehler,
-            [&] {
+            [&](int seite) {
                 ++lauf.aufnahmen;
+                lauf.seiten << seite;
                 return aufnahme;
             },
             [&](const QString& text) {
@@ -285,6 +287,60 @@ TEST_F(Befehlszeile, FalscherAufruf) {
         istFalscherAufruf(ausfuehren(f.argumente), f.meldung, f.was);
 }
 
+// --average N: the side of the square whose average is picked, a whole number of 1 to 10000 in digits only.
+TEST_F(Befehlszeile, MittelwertUeberEinQuadrat) {
+    const struct {
+        QStringList argumente;
+        int seite;
+    } gut[] = {
+        {{"--pick"}, 1},
+        {{"--pick", "--average", "1"}, 1},
+        {{"--pick", "--average", "5"}, 5},
+        {{"--average=10000", "--pick", "--format", "rgb"}, 10000},
+        {{"--pick", "--average", "0008"}, 8},
+    };
+    for (const auto& f : gut) {
+        const Lauf lauf = ausfuehren(f.argumente);
+        const std::string was = f.argumente.join(' ').toStdString();
+        EXPECT_EQ(lauf.ausgang, ausgang::Erledigt) << was;
+        EXPECT_EQ(lauf.seiten, QList<int>{f.seite}) << was;
+        EXPECT_EQ(lauf.fehler, QString()) << was;
+    }
+    const QString zahl = QStringLiteral("--average braucht eine ganze Zahl von 1 bis 10000, nicht '%1'.");
+    const struct {
+        const char* was;
+        QStringList argumente;
+        QString meldung;
+    } falsch[] = {
+        {"zero", {"--pick", "--average", "0"}, zahl.arg("0")},
+        {"negative", {"--pick", "--average", "-3"}, zahl.arg("-3")},
+        {"negative with =", {"--pick", "--average=-1"}, zahl.arg("-1")},
+        {"above the largest", {"--pick", "--average", "10001"}, zahl.arg("10001")},
+        {"far above", {"--pick", "--average", "99999999999999999999"}, zahl.arg("99999999999999999999")},
+        {"not a number", {"--pick", "--average", "fünf"}, zahl.arg(QString::fromUtf8("fünf"))},
+        {"exponent", {"--pick", "--average", "1e3"}, zahl.arg("1e3")},
+        {"fraction", {"--pick", "--average", "2.5"}, zahl.arg("2.5")},
+        {"sign", {"--pick", "--average", "+5"}, zahl.arg("+5")},
+        {"space before", {"--pick", "--average", " 5"}, zahl.arg(" 5")},
+        {"space after", {"--pick", "--average", "5 "}, zahl.arg("5 ")},
+        {"empty", {"--pick", "--average", ""}, zahl.arg("")},
+        {"Arabic-Indic digits",
+         {"--pick", "--average", QString::fromUtf8("٥")},
+         zahl.arg(QString::fromUtf8("٥"))},
+        {"missing", {"--pick", "--average"}, "Nach '--average' fehlt der Wert."},
+        {"twice", {"--pick", "--average", "3", "--average", "3"}, "--average ist mehrfach angegeben."},
+        {"alone", {"--average", "3"}, "--average gibt es nur zusammen mit --pick."},
+        {"with convert",
+         {"--convert", "#fff", "--average", "3"},
+         "--average gibt es nur zusammen mit --pick."},
+        {"with export",
+         {"--export-palette", "a.gpl", "--average", "3"},
+         "--export-palette geht nicht zusammen mit --average."},
+    };
+    for (const auto& f : falsch)
+        istFalscherAufruf(ausfuehren(f.argumente), f.meldung, f.was);
+}
+
 // --export-palette writes the memo colours in the format the file name's ending names and reads back as the
 // same colours with each line's note as the name; a wrong ending or a file that cannot be written is said.
 TEST_F(Befehlszeile, PaletteExportieren) {
@@ -381,6 +437,8 @@ TEST_F(Befehlszeile, HilfeAufDeutsch) {
              "--convert <farbe>",
              "--format <format>",
              "--copy ",
+             "--average <n>",
+             "Tintora --pick --average 5",
              "Tintora --pick --format rgb --copy",
              "Tintora --convert \"#FF8000\" --format dezimal",
              // The formats, each with an example of its output.

@@ -6,7 +6,9 @@
 #include "pictures/lupenfenster.h"
 #include "support/form1_fixture.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <stdexcept>
@@ -241,6 +243,87 @@ TEST(Bildschirmlupe, ZeichnetVergroessertePixelMitDerMitte) {
         EXPECT_EQ(zelle(dx, dy, v - 3, v - 3), farbeVon(200 + dx, 200 + dy)) << dx << "," << dy;
     }
     EXPECT_TRUE(fenster->lupenBereich().contains(QRectF(platz.x, platz.y, seite, seite).toAlignedRect()));
+}
+
+// Shift with the left button: the average in linear light of the dragged rectangle of physical pixels. Values
+// by hand with /usr/bin/python3 (sRGB curve there and back, mean in light, rounded once): pixels 20..80 x
+// 20..60 give 53.26, 41.77, 7.
+TEST(Bildschirmlupe, UmschaltZiehenNimmtDenMittelwertDesRechtecks) {
+    const Anteile mittel{53, 42, 7};
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers tasten;
+        QPoint von;
+        QPoint nach;
+        Anteile ergebnis;
+    } faelle[] = {
+        {"Shift, down to the right", Qt::ShiftModifier, {10, 10}, {40, 30}, mittel},
+        {"Shift, up to the left", Qt::ShiftModifier, {40, 30}, {10, 10}, mittel},
+        {"without Shift: the pixel under the release", Qt::NoModifier, {10, 10}, {40, 30}, farbeVon(80, 60)},
+    };
+    for (const auto& f : faelle) {
+        Bildschirmlupe lupe(schirme({schirmBei200()}));
+        Lupenfenster* fenster = lupe.fenster().at(0).get();
+        lupe.zeigerBei(QPointF(f.von));
+        // Left of the rectangle, clear of the loupe and its cross: the frozen picture, scaled 1:2.
+        const QPoint links(8, 20);
+        EXPECT_EQ(fenster->grab().toImage().pixel(links) & 0xFFFFFF, qRgb(16, 40, 7) & 0xFFFFFF) << f.name;
+        QTest::mousePress(fenster, Qt::LeftButton, f.tasten, f.von);
+        QMouseEvent bewegt(QEvent::MouseMove, QPointF(f.nach), fenster->mapToGlobal(QPointF(f.nach)),
+                           Qt::NoButton, Qt::LeftButton, f.tasten);
+        QApplication::sendEvent(fenster, &bewegt);
+        if (f.tasten & Qt::ShiftModifier) {
+            ASSERT_TRUE(lupe.auswahl()) << f.name;
+            EXPECT_EQ(lupe.auswahl()->flaeche, (Pixelflaeche{20, 20, 61, 41})) << f.name;
+            EXPECT_EQ(lupe.auswahlFarbe(), mittel) << f.name << ": the code row shows what a release takes";
+            EXPECT_TRUE(fenster->lupenBereich().contains(QRect(10, 10, 31, 21))) << f.name;
+            const QRgb rand = fenster->grab().toImage().pixel(links) & 0xFFFFFF;
+            EXPECT_TRUE(rand == 0 || rand == 0xFFFFFF) << f.name << ": the rectangle's outline shows";
+        } else {
+            EXPECT_FALSE(lupe.auswahl()) << f.name;
+        }
+        QTest::mouseRelease(fenster, Qt::LeftButton, f.tasten, f.nach);
+        EXPECT_EQ(lupe.warten(), f.ergebnis) << f.name;
+        EXPECT_FALSE(fenster->isVisible()) << f.name;
+    }
+}
+
+// The command line's --average N: a square of N x N physical pixels, from N / 2 left of and above the
+// chosen pixel, cut to the screen. Values by hand as above.
+TEST(Bildschirmlupe, QuadratUmDasGewaehltePixel) {
+    const struct {
+        int seite;
+        Pixelpunkt punkt;
+        Pixelflaeche flaeche;
+        std::optional<Anteile> ergebnis; // none where the mean lies too near a half to say
+    } faelle[] = {
+        {3, {100, 100}, {99, 99, 3, 3}, Anteile{100, 100, 7}}, // 100.004 each
+        {2, {150, 40}, {149, 39, 2, 2}, {}}, // even: the pixel right of and below the middle
+        {4, {150, 40}, {148, 38, 4, 4}, {}},
+        {6, {0, 0}, {0, 0, 3, 3}, Anteile{1, 1, 7}},            // cut at the top left: 1.0
+        {5, {799, 599}, {797, 597, 3, 3}, Anteile{30, 86, 55}}, // cut at the bottom right: 30.01, 86.005
+        {10000,
+         {100, 100},
+         {0, 0, 800, 600},
+         Anteile{149, 142, 28}}, // the whole screen: 148.61, 141.93, 27.74
+    };
+    for (const auto& f : faelle) {
+        Bildschirmlupe lupe(schirme({schirmBei200()}));
+        lupe.zeigerBei(QPointF(f.punkt.x / 2.0, f.punkt.y / 2.0));
+        ASSERT_EQ(lupe.punkt(), f.punkt);
+        lupe.setzeQuadrat(f.seite);
+        ASSERT_TRUE(lupe.auswahl()) << f.seite;
+        EXPECT_EQ(lupe.auswahl()->flaeche, f.flaeche) << f.seite;
+        lupe.nehmen();
+        const std::optional<Anteile> genommen = lupe.warten();
+        ASSERT_TRUE(genommen) << f.seite;
+        if (f.ergebnis) {
+            EXPECT_EQ(*genommen, *f.ergebnis) << f.seite;
+        }
+    }
+    Bildschirmlupe einzeln(schirme({schirmBei200()}));
+    einzeln.setzeQuadrat(1);
+    EXPECT_FALSE(einzeln.auswahl()) << "1 is the pixel itself";
 }
 
 } // namespace

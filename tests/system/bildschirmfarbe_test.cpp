@@ -62,6 +62,37 @@ TEST(Bildschirmfarbe, OhnePortalOderWennEsScheitertDieLupeUnterX11) {
     }
 }
 
+// The portal gives one pixel's colour: the average of a larger square goes to the loupe, and without X11 it
+// cannot be taken at all, even where the portal works.
+TEST(Bildschirmfarbe, MittelwertNurMitDerLupe) {
+    for (const bool x11 : {true, false}) {
+        Skript s{std::nullopt, Bildschirmaufnahme::farbe(51, 102, 153),
+                 x11 ? std::nullopt : std::optional(QStringLiteral("wayland")),
+                 Bildschirmaufnahme::farbe(7, 8, 9)};
+        Aufnahmewege wege = s.wege();
+        wege.seite = 5;
+        const Bildschirmaufnahme a = farbeAufnehmen(wege);
+        EXPECT_EQ(s.portalAufrufe, 0) << x11;
+        if (x11) {
+            EXPECT_EQ(a.ergebnis, Ergebnis::Farbe);
+            EXPECT_EQ(std::tie(a.rot, a.gruen, a.blau), std::make_tuple(7, 8, 9));
+            EXPECT_EQ(s.lupenAufrufe, 1);
+        } else {
+            EXPECT_EQ(a.ergebnis, Ergebnis::Unmoeglich);
+            EXPECT_EQ(a.grund,
+                      "Den Mittelwert über 5 × 5 Bildschirmpixel nimmt nur die eigene Bildschirmlupe des "
+                      "Programms auf, und die gibt es nur unter X11; diese Sitzung läuft mit „wayland“.");
+            EXPECT_EQ(s.lupenAufrufe, 0);
+        }
+    }
+    // A side of 1 is the plain pick: the portal first.
+    Skript eins{std::nullopt, Bildschirmaufnahme::farbe(51, 102, 153), std::nullopt, {}};
+    Aufnahmewege wege = eins.wege();
+    wege.seite = 1;
+    EXPECT_EQ(farbeAufnehmen(wege).blau, 153);
+    EXPECT_EQ(eins.portalAufrufe, 1);
+}
+
 TEST(Bildschirmfarbe, WederPortalNochX11NenntBeideGruende) {
     Skript ohne{KeinPortal, {}, QStringLiteral("wayland"), {}};
     const Bildschirmaufnahme a = farbeAufnehmen(ohne.wege());
