@@ -357,6 +357,15 @@ void Farbfelder::focusOutEvent(QFocusEvent* e) {
 
 // --- painting -----------------------------------------------------------------------------------------
 
+void Farbfelder::setzeAnzeigefilter(AnzeigefilterZeiger f) {
+    anzeigefilter_ = std::move(f);
+    update();
+}
+
+QRgb Farbfelder::feldfarbe(Farbzahl z) const {
+    return anzeigefilter_ ? (*anzeigefilter_)(farbwert(z)) : farbwert(z);
+}
+
 void Farbfelder::paintEvent(QPaintEvent* e) {
     if (gitter_.spalten <= 0 || felder_.empty())
         return;
@@ -422,7 +431,7 @@ void Farbfelder::klein(QPainter& p, const QRect& bereich) {
             if (c >= 0 && basis + static_cast<std::size_t>(c) < n) {
                 const Feld& f = felder_[basis + static_cast<std::size_t>(c)];
                 if (f.sichtbar)
-                    farbe = f.hatFarbe ? farbwert(f.farbe) : ohne;
+                    farbe = f.hatFarbe ? feldfarbe(f.farbe) : ohne;
             }
             zeile[dx] = farbe;
         }
@@ -454,7 +463,7 @@ void Farbfelder::gross(QPainter& p, const QRect& bereich) {
             const int y = kanteY(r);
             const int w = kanteX(c + 1) - x;
             const int h = kanteY(r + 1) - y;
-            p.fillRect(x, y, w, h, f.hatFarbe ? QColor::fromRgb(farbwert(f.farbe)) : ohneFarbe_);
+            p.fillRect(x, y, w, h, f.hatFarbe ? QColor::fromRgb(feldfarbe(f.farbe)) : ohneFarbe_);
             if (rand_ > 0) {
                 // A sunken single line: dark at the top and left, light at the bottom and right.
                 p.fillRect(x, y, w, 1, randDunkel_);

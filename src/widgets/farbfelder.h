@@ -3,6 +3,7 @@
 // Nothing is kept per field but its colour and state; places follow from the grid by arithmetic, captions and
 // tooltips are made when they are needed. Mouse, keyboard and screen readers reach every field.
 #include "colour/systemfarben.h"
+#include "widgets/anzeigefilter.h"
 #include "window/farbgitter.h"
 
 #include <QImage>
@@ -43,6 +44,9 @@ public:
     // Field i's rectangle in the widget's pixels (empty when i is not placed).
     QRect feldRechteck(std::size_t i) const;
     std::size_t aktuell() const; // the keyboard's current field, 0 for none
+    // The fields' colours are painted through this filter (nothing: as they are); captions, the colour of
+    // fields without one and the fields' colours themselves stay.
+    void setzeAnzeigefilter(AnzeigefilterZeiger f);
 
 Q_SIGNALS:
     void klick(std::size_t i);  // left button pressed and released over the same visible field, or
@@ -76,6 +80,7 @@ private:
     std::size_t naechsteSichtbare(std::size_t ab, long long schritt) const;
     void klein(QPainter& p, const QRect& bereich);
     void gross(QPainter& p, const QRect& bereich);
+    QRgb feldfarbe(Farbzahl z) const; // as painted
 
     std::vector<Feld> felder_;
     Farbgitter gitter_;
@@ -83,6 +88,7 @@ private:
     std::function<QString(std::size_t)> tooltip_;
     std::size_t aktuell_ = 0;
     std::size_t gedrueckt_ = 0; // field under the left button's press
+    AnzeigefilterZeiger anzeigefilter_;
 
     // The template's look.
     QFont schrift_;

@@ -37,6 +37,7 @@ class Verknuepfungen;
 class Zuruecksetzen;
 class InfoHilfe;
 class Kontrastpruefung;
+class Farbsehen;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -77,6 +78,7 @@ public:
     Zuruecksetzen& zuruecksetzen() { return *zuruecksetzen_; }
     InfoHilfe& infoHilfe() { return *infoHilfe_; }
     Kontrastpruefung& kontrastpruefung() { return *kontrastpruefung_; }
+    Farbsehen& farbsehen() { return *farbsehen_; }
 
 private:
     void steuerelementeErzeugen();
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<Zuruecksetzen> zuruecksetzen_;
     std::unique_ptr<InfoHilfe> infoHilfe_;
     std::unique_ptr<Kontrastpruefung> kontrastpruefung_;
+    std::unique_ptr<Farbsehen> farbsehen_;
 };
 
 } // namespace tintora
