@@ -3,11 +3,14 @@
 // status bar and the settings reset.
 #include "colour/farbsehensteuerung.h"
 #include "support/form1_fixture.h"
+#include "widgets/qt_text.h"
 
 #include <QActionGroup>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 namespace tintora::test {
 namespace {
@@ -41,11 +44,21 @@ protected:
         return feld && !feld->isHidden() ? feld->text() : QString();
     }
 
-    // The colour painted in the middle of a rectangle of a control (its whole area when none is given).
-    static QRgb gemaltBei(QWidget* w, QRect r = {}) {
+    // The colour painted in the middle of a control.
+    static QRgb gemaltBei(QWidget* w) {
         const QImage bild = w->grab().toImage();
-        const QPoint mitte = r.isNull() ? QRect(QPoint(0, 0), w->size()).center() : r.center();
-        return bild.pixel(mitte) | 0xFF000000u;
+        return bild.pixel(bild.width() / 2, bild.height() / 2) | 0xFF000000u;
+    }
+    // The colour that most pixels of a rectangle of a control show (a field's fill beside its caption).
+    static QRgb gemaltBei(QWidget* w, QRect r) {
+        const QImage bild = w->grab().toImage();
+        std::map<QRgb, int> anzahl;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ++anzahl[bild.pixel(x, y) | 0xFF000000u];
+        const auto meiste = std::max_element(
+            anzahl.begin(), anzahl.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        return meiste == anzahl.end() ? 0 : meiste->first;
     }
     static QRgb rgb(Anteile a) { return qRgb(a.rot, a.gruen, a.blau); }
 
