@@ -1,8 +1,10 @@
 // The memo palette of 100,000 colours painted with a simulated colour vision against the same palette painted
-// as it is, alternately in the same iterations: x_ohne is the time with the simulation in times without
-// (goal: below 1.2). Two sizes: fields of about 2.5 pixels (painted pixel by pixel) and of about 4 x 4 pixels
-// (filled, with border and caption); every field gets pixels in both. A second run measures one colour
-// through the simulation against the direct double computation.
+// as it is, alternately in the same iterations. x_ohne: a repaint with the simulation in times a paint
+// without (goal: below 1.2); the palette keeps the simulated colours of the fields it painted. x_erstes: the
+// first paint after the view was switched, which simulates every field once. Two sizes: fields of about 2.5
+// pixels (painted pixel by pixel) and of about 4 x 4 pixels (filled, with border and caption); every field
+// gets pixels in both. A second benchmark measures one colour through the simulation against the direct
+// double computation.
 #include "colour/farbsehen.h"
 #include "grundlinie.h"
 #include "widgets/anzeigefilter.h"
@@ -59,21 +61,25 @@ void FarbsehenMerkpalette(benchmark::State& state) {
     }
     QImage ziel(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
 
-    double zeitAus = 0, zeitAn = 0;
+    const auto malen = [&ziel](Farbfelder& w) {
+        const auto start = Uhr::now();
+        w.render(&ziel, QPoint(), QRegion(), QWidget::RenderFlags());
+        benchmark::DoNotOptimize(ziel.constBits());
+        return ns(Uhr::now() - start);
+    };
+    double zeitAus = 0, zeitAn = 0, zeitErstes = 0;
     for (auto _ : state) {
-        auto start = Uhr::now();
-        aus.render(&ziel, QPoint(), QRegion(), QWidget::RenderFlags());
-        benchmark::DoNotOptimize(ziel.constBits());
-        zeitAus += ns(Uhr::now() - start);
-
-        start = Uhr::now();
-        an.render(&ziel, QPoint(), QRegion(), QWidget::RenderFlags());
-        benchmark::DoNotOptimize(ziel.constBits());
-        zeitAn += ns(Uhr::now() - start);
+        zeitAus += malen(aus);
+        an.setzeAnzeigefilter(filter); // as when the view is switched: every field is simulated anew
+        zeitErstes += malen(an);
+        zeitAn += malen(an);
     }
+    const auto n = static_cast<double>(state.iterations());
     imVerhaeltnis(state, zeitAn);
-    state.counters["us_ohne"] = zeitAus / static_cast<double>(state.iterations()) / 1000.0;
+    state.counters["us_ohne"] = zeitAus / n / 1000.0;
+    state.counters["us_erstes"] = zeitErstes / n / 1000.0;
     state.counters["x_ohne"] = zeitAn / zeitAus;
+    state.counters["x_erstes"] = zeitErstes / zeitAus;
 }
 BENCHMARK(FarbsehenMerkpalette)
     ->ArgNames({"breite", "hoehe", "sehweise"})

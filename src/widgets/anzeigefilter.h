@@ -18,8 +18,11 @@ public:
     void setze(Funktion f) {
         funktion_ = std::move(f);
         hatLetzte_ = false;
+        ++stand_;
     }
     bool aktiv() const { return static_cast<bool>(funktion_); }
+    // Counts the changes: a control that keeps filtered colours makes them anew when it changed.
+    unsigned stand() const { return stand_; }
 
     // The colour as painted; alpha stays. The last colour is kept, as neighbouring fields often repeat it.
     QRgb operator()(QRgb farbe) const {
@@ -38,6 +41,7 @@ public:
 
 private:
     Funktion funktion_;
+    unsigned stand_ = 0;
     mutable bool hatLetzte_ = false;
     mutable QRgb letzteEin_ = 0;
     mutable QRgb letzteAus_ = 0;

@@ -80,7 +80,7 @@ private:
     std::size_t naechsteSichtbare(std::size_t ab, long long schritt) const;
     void klein(QPainter& p, const QRect& bereich);
     void gross(QPainter& p, const QRect& bereich);
-    QRgb feldfarbe(Farbzahl z) const; // as painted
+    QRgb feldfarbe(std::size_t k); // field k (from 0) as painted
 
     std::vector<Feld> felder_;
     Farbgitter gitter_;
@@ -89,6 +89,11 @@ private:
     std::size_t aktuell_ = 0;
     std::size_t gedrueckt_ = 0; // field under the left button's press
     AnzeigefilterZeiger anzeigefilter_;
+    // The fields' colours through the filter, made as the fields are first painted (0: not yet), for the filter
+    // as it was at `gefiltertStand_`; a repaint looks them up. Set while a paint uses the filter, else nullptr.
+    std::vector<QRgb> gefiltert_;
+    unsigned gefiltertStand_ = 0;
+    const Anzeigefilter* filterBeimMalen_ = nullptr;
 
     // The template's look.
     QFont schrift_;

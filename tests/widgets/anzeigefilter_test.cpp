@@ -88,6 +88,42 @@ TEST(Anzeigefilter, FarbfelderMalenNurDieFarbenDerFelderGefiltert) {
     }
 }
 
+// The fields keep their filtered colours between paints: a change of the shared filter, new fields and a
+// removed field are painted anew.
+TEST(Anzeigefilter, FarbfelderFolgenDemFilterUndNeuenFeldern) {
+    Farbfelder w;
+    w.resize(100, 100);
+    std::vector<Farbfelder::Feld> v(4);
+    v[0].farbe = 0x0000FF;
+    v[1].farbe = 0x00FF00;
+    v[2].farbe = 0xFF0000;
+    v[3].farbe = 0x808080;
+    w.setzeFelder(v);
+    w.anordnen(farbgitter(4, 1500, 1500));
+    auto f = filter();
+    w.setzeAnzeigefilter(f);
+    const auto mitte = [&w](std::size_t i) {
+        return gemalt(w).pixel(w.feldRechteck(i).center());
+    };
+    EXPECT_EQ(mitte(1), vertauscht(qRgb(255, 0, 0)));
+    EXPECT_EQ(mitte(2), vertauscht(qRgb(0, 255, 0)));
+
+    f->setze([](QRgb c) { return qRgb(qGreen(c), qGreen(c), qGreen(c)); });
+    EXPECT_EQ(mitte(1), qRgb(0, 0, 0));
+    EXPECT_EQ(mitte(2), qRgb(255, 255, 255));
+
+    v[0].farbe = 0x00FF00;
+    w.setzeFelder(v);
+    EXPECT_EQ(mitte(1), qRgb(255, 255, 255));
+
+    w.verstecken(2);
+    EXPECT_EQ(qAlpha(mitte(2)), 0) << "a removed field is not painted";
+
+    f->setze({});
+    EXPECT_EQ(mitte(1), qRgb(0, 255, 0));
+    EXPECT_EQ(mitte(3), qRgb(0, 0, 255));
+}
+
 TEST(Anzeigefilter, FigurMaltDieFuellungGefiltertUndBehaeltIhreFarbe) {
     Figur f;
     f.resize(40, 40);
