@@ -57,10 +57,11 @@ int gehalten(int anteil) {
 
 // The lookups of the fast way. Decoding is a table of the 256 components. Encoding finds the component from
 // the thresholds of kodiert itself: schwelle[k] is the smallest double that kodiert makes k or more, found by
-// bisection, so the table cannot round differently from the direct computation. A coarse index on the linear
-// value gives the component at the start of its bucket; one or two comparisons finish.
+// bisection, so the table cannot round differently from the direct computation. An index on the linear value
+// gives the component at the start of its bucket; the buckets are narrower than the gaps between thresholds,
+// so one comparison, which rarely holds, finishes.
 struct Tabellen {
-    static constexpr int Faecher = 4096;
+    static constexpr int Faecher = 65536;
     std::array<double, 256> linear{};
     std::array<double, 257> schwelle{};            // schwelle[0] = 0, schwelle[256] = above every value
     std::array<std::uint8_t, Faecher + 1> start{}; // kodiert at the start of bucket i (i / Faecher)
@@ -86,10 +87,7 @@ struct Tabellen {
     }
 
     int kodiere(double v) const {
-        if (!(v > 0.0))
-            return 0;
-        if (v >= 1.0)
-            return 255;
+        v = std::clamp(v, 0.0, 1.0);
         int k = start[static_cast<std::size_t>(v * Faecher)];
         while (v >= schwelle[static_cast<std::size_t>(k) + 1])
             ++k;
