@@ -89,11 +89,11 @@ private:
     std::size_t aktuell_ = 0;
     std::size_t gedrueckt_ = 0; // field under the left button's press
     AnzeigefilterZeiger anzeigefilter_;
-    // The fields' colours through the filter, made as the fields are first painted (0: not yet), for the filter
-    // as it was at `gefiltertStand_`; a repaint looks them up. Set while a paint uses the filter, else nullptr.
+    // The fields' colours through the filter as it was at `gefiltertStand_`, made when a field is first
+    // painted (0: not yet); repaints look them up.
     std::vector<QRgb> gefiltert_;
     unsigned gefiltertStand_ = 0;
-    const Anzeigefilter* filterBeimMalen_ = nullptr;
+    const Anzeigefilter* filterBeimMalen_ = nullptr; // the active filter during a paint, else nullptr
 
     // The template's look.
     QFont schrift_;
