@@ -25,6 +25,8 @@ inline constexpr Eintrag AnzahlBilder{"AnzahlBilder", "10"};
 // The input box for the number of picture pots proposes 8 when nothing is stored.
 inline constexpr std::string_view AnzahlBilderVorschlag = "8";
 inline constexpr Eintrag Textbeispiel{"Textbeispiel", "Textbeispiel 123"};
+// The simulated colour vision ("&Extras" > "Farbsehen simulieren"): the chosen entry's name.
+inline constexpr Eintrag Farbsehen{"Farbsehen", "Normal"};
 
 inline constexpr std::string_view TopfStandard = "16777215"; // white
 inline constexpr std::string_view BildStandard = "";         // the pot's built-in picture

@@ -55,9 +55,14 @@ Farbzahl Bildbox::farbeBei(QPoint punkt) const {
     return qRed(farbe) + 256 * qGreen(farbe) + 65536 * qBlue(farbe);
 }
 
+void Bildbox::setzeAnzeigefilter(AnzeigefilterZeiger f) {
+    anzeigefilter_ = std::move(f);
+    update();
+}
+
 void Bildbox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), qFarbe(hintergrund_));
+    p.fillRect(rect(), angezeigt(anzeigefilter_, qFarbe(hintergrund_)));
     if (!bild_.isNull())
         p.drawImage(QPoint(0, 0), bild_);
     if (!zeichnung_.isNull())

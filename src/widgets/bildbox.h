@@ -1,5 +1,6 @@
 #pragma once
 // The picture box: a container with a back colour, its own picture and a kept drawing.
+#include "widgets/anzeigefilter.h"
 #include "widgets/eigenschaften.h"
 
 #include <QImage>
@@ -17,6 +18,9 @@ public:
     Farbzahl vordergrund() const { return vordergrund_; }
     void setzeRahmen(bool an);
     bool rahmen() const { return rahmen_; }
+    // The back colour is painted through this filter (nothing: as it is); the pictures and the back colour
+    // itself stay.
+    void setzeAnzeigefilter(AnzeigefilterZeiger f);
 
     // The box's own picture (what "Picture" holds); shown from the top left corner in its own size.
     void setzeBild(const QImage& bild);
@@ -45,6 +49,7 @@ private:
     bool rahmen_ = false;
     QImage bild_;
     QImage zeichnung_;
+    AnzeigefilterZeiger anzeigefilter_;
 };
 
 // A copy for a control array: same container, place, look, caption, tooltip, font, colours, cursor and

@@ -105,6 +105,7 @@ void Farbfelder::setzeVorlage(const Bezeichnung* vorlage) {
 
 void Farbfelder::setzeFelder(std::vector<Feld> felder) {
     felder_ = std::move(felder);
+    gefiltert_.clear();
     gedrueckt_ = 0;
     aktuell_ = 0;
     if (!accessibleDescription().isEmpty())
@@ -128,6 +129,8 @@ void Farbfelder::verstecken(std::size_t i) {
     f.farbe = Weiss;
     f.hatFarbe = true;
     f.sichtbar = false;
+    if (i <= gefiltert_.size())
+        gefiltert_[i - 1] = 0;
     update(feldRechteck(i));
     if (gedrueckt_ == i)
         gedrueckt_ = 0;
@@ -411,12 +414,35 @@ void Farbfelder::focusOutEvent(QFocusEvent* e) {
 
 // --- painting -----------------------------------------------------------------------------------------
 
+void Farbfelder::setzeAnzeigefilter(AnzeigefilterZeiger f) {
+    anzeigefilter_ = std::move(f);
+    gefiltert_.clear();
+    update();
+}
+
+QRgb Farbfelder::feldfarbe(std::size_t k) {
+    if (!filterBeimMalen_)
+        return farbwert(felder_[k].farbe);
+    QRgb& gefiltert = gefiltert_[k];
+    if (gefiltert == 0) // filtered colours are opaque, never 0
+        gefiltert = (*filterBeimMalen_)(farbwert(felder_[k].farbe));
+    return gefiltert;
+}
+
 void Farbfelder::paintEvent(QPaintEvent* e) {
     if (gitter_.spalten <= 0 || felder_.empty())
         return;
     schritt([&] {
         QPainter p(this);
         const QRect bereich = e->rect() & QRect(0, 0, kanteX(gitter_.spalten), kanteY(gitter_.zeilen));
+        filterBeimMalen_ = anzeigefilter_ && anzeigefilter_->aktiv() ? anzeigefilter_.get() : nullptr;
+        if (filterBeimMalen_ &&
+            (gefiltertStand_ != filterBeimMalen_->stand() || gefiltert_.size() != felder_.size())) {
+            gefiltert_.assign(felder_.size(), 0);
+            gefiltertStand_ = filterBeimMalen_->stand();
+        } else if (!filterBeimMalen_ && !gefiltert_.empty()) {
+            gefiltert_ = {};
+        }
         if (!bereich.isEmpty()) {
             if (gitter_.breite < KleinesFeld || gitter_.hoehe < KleinesFeld)
                 klein(p, bereich);
@@ -476,7 +502,7 @@ void Farbfelder::klein(QPainter& p, const QRect& bereich) {
             if (c >= 0 && basis + static_cast<std::size_t>(c) < n) {
                 const Feld& f = felder_[basis + static_cast<std::size_t>(c)];
                 if (f.sichtbar)
-                    farbe = f.hatFarbe ? farbwert(f.farbe) : ohne;
+                    farbe = f.hatFarbe ? feldfarbe(basis + static_cast<std::size_t>(c)) : ohne;
             }
             zeile[dx] = farbe;
         }
@@ -508,7 +534,8 @@ void Farbfelder::gross(QPainter& p, const QRect& bereich) {
             const int y = kanteY(r);
             const int w = kanteX(c + 1) - x;
             const int h = kanteY(r + 1) - y;
-            p.fillRect(x, y, w, h, f.hatFarbe ? QColor::fromRgb(farbwert(f.farbe)) : ohneFarbe_);
+            p.fillRect(x, y, w, h,
+                       f.hatFarbe ? QColor::fromRgb(feldfarbe(static_cast<std::size_t>(i - 1))) : ohneFarbe_);
             if (rand_ > 0) {
                 // A sunken single line: dark at the top and left, light at the bottom and right.
                 p.fillRect(x, y, w, 1, randDunkel_);

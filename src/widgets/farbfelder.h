@@ -3,6 +3,7 @@
 // Nothing is kept per field but its colour and state; places follow from the grid by arithmetic, captions and
 // tooltips are made when they are needed. Mouse, keyboard and screen readers reach every field.
 #include "colour/systemfarben.h"
+#include "widgets/anzeigefilter.h"
 #include "window/farbgitter.h"
 
 #include <QImage>
@@ -54,6 +55,9 @@ public:
     // What an arrow key and Return do, for a screen reader's actions on field i: make it current, press it.
     void waehlen(std::size_t i);
     void druecken(std::size_t i);
+    // The fields' colours are painted through this filter (nothing: as they are); captions, the colour of
+    // fields without one and the fields' colours themselves stay.
+    void setzeAnzeigefilter(AnzeigefilterZeiger f);
 
 Q_SIGNALS:
     void klick(std::size_t i);  // left button pressed and released over the same visible field, or
@@ -88,6 +92,7 @@ private:
     std::size_t naechsteSichtbare(std::size_t ab, long long schritt) const;
     void klein(QPainter& p, const QRect& bereich);
     void gross(QPainter& p, const QRect& bereich);
+    QRgb feldfarbe(std::size_t k); // field k (from 0) as painted
 
     std::vector<Feld> felder_;
     Farbgitter gitter_;
@@ -96,6 +101,12 @@ private:
     std::function<QString(std::size_t)> ansage_;
     std::size_t aktuell_ = 0;
     std::size_t gedrueckt_ = 0; // field under the left button's press
+    AnzeigefilterZeiger anzeigefilter_;
+    // The fields' colours through the filter as it was at `gefiltertStand_`, made when a field is first
+    // painted (0: not yet); repaints look them up.
+    std::vector<QRgb> gefiltert_;
+    unsigned gefiltertStand_ = 0;
+    const Anzeigefilter* filterBeimMalen_ = nullptr; // the active filter during a paint, else nullptr
 
     // The template's look.
     QFont schrift_;

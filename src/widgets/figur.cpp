@@ -26,10 +26,15 @@ void Figur::setzeRandfarbe(std::optional<Farbzahl> f) {
     update();
 }
 
+void Figur::setzeAnzeigefilter(AnzeigefilterZeiger f) {
+    anzeigefilter_ = std::move(f);
+    update();
+}
+
 void Figur::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(qFarbe(fuellfarbe_));
+    p.setBrush(angezeigt(anzeigefilter_, qFarbe(fuellfarbe_)));
     QRectF kreis = QRectF(rect());
     if (randfarbe_) {
         p.setPen(QPen(qFarbe(*randfarbe_), 1.0));

@@ -1,5 +1,6 @@
 #pragma once
 // The shape: a filled circle.
+#include "widgets/anzeigefilter.h"
 #include "widgets/eigenschaften.h"
 
 #include <QWidget>
@@ -15,6 +16,8 @@ public:
     Farbzahl fuellfarbe() const { return fuellfarbe_; }
     void setzeRandfarbe(std::optional<Farbzahl> f); // nothing: no border line
     std::optional<Farbzahl> randfarbe() const { return randfarbe_; }
+    // The fill is painted through this filter (nothing: as it is); the fill colour itself stays.
+    void setzeAnzeigefilter(AnzeigefilterZeiger f);
 
 Q_SIGNALS:
     // The fill colour became another one (a write of the same colour stays silent).
@@ -26,6 +29,7 @@ protected:
 private:
     Farbzahl fuellfarbe_ = 0;
     std::optional<Farbzahl> randfarbe_;
+    AnzeigefilterZeiger anzeigefilter_;
 };
 
 } // namespace tintora

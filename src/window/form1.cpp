@@ -6,6 +6,7 @@
 #include "collections/palettendateien.h"
 #include "colour/farbeditor.h"
 #include "colour/farbnotationen.h"
+#include "colour/farbsehensteuerung.h"
 #include "colour/farbvorgaben.h"
 #include "colour/kontrastpruefung.h"
 #include "pictures/bildschirmpipette.h"
@@ -104,6 +105,8 @@ void Form1::steuerungenErzeugen() {
     infoHilfe_ = std::make_unique<InfoHilfe>(s_, *this, platform_, *toene_, *layout_, *seitenfeld_, *beenden_,
                                              *verknuepfungen_);
     kontrastpruefung_ = std::make_unique<Kontrastpruefung>(s_, m_, platform_, *this);
+    // After the reset, whose handler of "Einstellungen löschen..." runs first.
+    farbsehen_ = std::make_unique<Farbsehen>(s_, e);
     // Last: after the controllers' own orders of the arrays they connect.
     tabfolge_ = std::make_unique<Tabfolge>(s_);
 }

@@ -38,6 +38,7 @@ class Zuruecksetzen;
 class InfoHilfe;
 class Kontrastpruefung;
 class Tabfolge;
+class Farbsehen;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -79,6 +80,7 @@ public:
     InfoHilfe& infoHilfe() { return *infoHilfe_; }
     Kontrastpruefung& kontrastpruefung() { return *kontrastpruefung_; }
     Tabfolge& tabfolge() { return *tabfolge_; }
+    Farbsehen& farbsehen() { return *farbsehen_; }
 
 protected:
     // Tab passes over controls that cannot be seen: outside the window (the folded side panel) or covered
@@ -125,6 +127,7 @@ private:
     std::unique_ptr<InfoHilfe> infoHilfe_;
     std::unique_ptr<Kontrastpruefung> kontrastpruefung_;
     std::unique_ptr<Tabfolge> tabfolge_;
+    std::unique_ptr<Farbsehen> farbsehen_;
 };
 
 } // namespace tintora

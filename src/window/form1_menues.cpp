@@ -6,6 +6,7 @@
 #include "system/info_texte.h"
 #include "widgets/qt_text.h"
 
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenuBar>
 
@@ -142,6 +143,27 @@ void Form1::menuesErzeugen() {
         eintrag(s.mnuExtras, QStringLiteral("mnuPaletteExport"), QStringLiteral("Palette exportieren..."));
     s.mnuPaletteImport =
         eintrag(s.mnuExtras, QStringLiteral("mnuPaletteImport"), QStringLiteral("Palette importieren..."));
+    s.mnuLinieFarbsehen = linie(s.mnuExtras, QStringLiteral("mnuLinieFarbsehen"));
+    s.mnuFarbsehen =
+        untermenue(s.mnuExtras, QStringLiteral("mnuFarbsehen"), QStringLiteral("Farbsehen &simulieren"));
+    s.mnuFarbsehenNormal =
+        eintrag(s.mnuFarbsehen, QStringLiteral("mnuFarbsehenNormal"), QStringLiteral("&Normal"));
+    s.mnuFarbsehenProtanopie =
+        eintrag(s.mnuFarbsehen, QStringLiteral("mnuFarbsehenProtanopie"), QStringLiteral("&Protanopie"));
+    s.mnuFarbsehenDeuteranopie =
+        eintrag(s.mnuFarbsehen, QStringLiteral("mnuFarbsehenDeuteranopie"), QStringLiteral("&Deuteranopie"));
+    s.mnuFarbsehenTritanopie =
+        eintrag(s.mnuFarbsehen, QStringLiteral("mnuFarbsehenTritanopie"), QStringLiteral("&Tritanopie"));
+    s.mnuFarbsehenGraustufen =
+        eintrag(s.mnuFarbsehen, QStringLiteral("mnuFarbsehenGraustufen"), QStringLiteral("&Graustufen"));
+    auto* sehweisen = new QActionGroup(s.mnuFarbsehen);
+    sehweisen->setObjectName(QStringLiteral("mnuFarbsehenGruppe"));
+    for (QAction* a : {s.mnuFarbsehenNormal, s.mnuFarbsehenProtanopie, s.mnuFarbsehenDeuteranopie,
+                       s.mnuFarbsehenTritanopie, s.mnuFarbsehenGraustufen}) {
+        a->setCheckable(true);
+        sehweisen->addAction(a);
+    }
+    s.mnuFarbsehenNormal->setChecked(true);
 
     // --- "&?" ----------------------------------------------------------------------------------------
     s.mnuHilfe = menue(leiste, QStringLiteral("mnuHilfe"), QStringLiteral("&?"));

@@ -142,13 +142,21 @@ struct Form1Steuerelemente {
     QAction* mnuLinieInternetfarben = nullptr;
     QAction* mnuFarbtöpfe = nullptr;
 
-    // Beyond the original menus: the screen-wide pipette, the contrast check, palette files.
+    // Beyond the original menus: the screen-wide pipette, the contrast check, palette files, the simulated
+    // colour vision.
     QMenu* mnuExtras = nullptr;
     QAction* mnuBildschirmfarbe = nullptr;
     QAction* mnuKontrast = nullptr;
     QAction* mnuLinieExtras = nullptr;
     QAction* mnuPaletteExport = nullptr;
     QAction* mnuPaletteImport = nullptr;
+    QAction* mnuLinieFarbsehen = nullptr;
+    QMenu* mnuFarbsehen = nullptr; // "Farbsehen simulieren": one entry per view, exactly one ticked
+    QAction* mnuFarbsehenNormal = nullptr;
+    QAction* mnuFarbsehenProtanopie = nullptr;
+    QAction* mnuFarbsehenDeuteranopie = nullptr;
+    QAction* mnuFarbsehenTritanopie = nullptr;
+    QAction* mnuFarbsehenGraustufen = nullptr;
 
     QMenu* mnuHilfe = nullptr;
     QAction* mnuInfo = nullptr;
