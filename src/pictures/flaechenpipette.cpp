@@ -60,7 +60,7 @@ std::optional<QRect> Ziehrahmen::loslassen(Qt::MouseButton knopf, QPoint punkt) 
 }
 
 bool Ziehrahmen::weitGenug(QPoint punkt) const {
-    return start_ && (punkt - *start_).manhattanLength() >= QApplication::startDragDistance();
+    return start_ && (punkt - *start_).manhattanLength() > QApplication::startDragDistance();
 }
 
 QRect Ziehrahmen::flaeche(QPoint punkt) const {

@@ -1,9 +1,9 @@
 #pragma once
 // The pipette over an area of the picture view: a drag with the left button draws a rectangle while it
 // lasts, and its release inside the view takes the average colour of the view's pixels under the rectangle,
-// in linear light (pictures/mittelwert.h). A drag is a press and a move of at least
+// in linear light (pictures/mittelwert.h). A drag is a press and a move farther than
 // QApplication::startDragDistance() pixels (the sum of both directions, as Qt counts it) away from the
-// press; anything less stays a click.
+// press; anything less, the distance itself included, stays a click.
 #include "colour/farbwerte.h"
 
 #include <QObject>

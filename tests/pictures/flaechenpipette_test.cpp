@@ -122,6 +122,7 @@ TEST_F(Flaechenpipette, KurzeBewegungBleibtEinKlick) {
         {"one pixel short, with moves", los - QPoint(d - 1, 0), true},
         {"one pixel short, across both directions", los - QPoint(d / 2, d - 1 - d / 2), true},
         {"one pixel short, no move events", los - QPoint(0, d - 1), false},
+        {"exactly the distance: not farther", los - QPoint(d, 0), true},
     };
     for (const Fall& f : faelle) {
         m->Pipettenfarbe = 12345;
@@ -132,8 +133,8 @@ TEST_F(Flaechenpipette, KurzeBewegungBleibtEinKlick) {
         loslassen(los);
         EXPECT_EQ(m->Pipettenfarbe, Weiss) << f.name << ": the pipette at the release point";
     }
-    // As far as the distance itself: an area (one black column with one white, or 188 on both).
-    druecken(los - QPoint(d, 0));
+    // One pixel farther than the distance: an area (black and white columns, never all white).
+    druecken(los - QPoint(d + 1, 0));
     loslassen(los);
     EXPECT_NE(m->Pipettenfarbe, Weiss);
     EXPECT_NE(m->Pipettenfarbe, 0);
