@@ -1,14 +1,8 @@
 #include "pictures/helligkeit.h"
+#include "pictures/vektorweg.h"
 
 #include <algorithm>
 #include <cmath>
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define TINTORA_VEKTORWEG 1
-#else
-#define TINTORA_VEKTORWEG 0
-#endif
 
 namespace tintora {
 

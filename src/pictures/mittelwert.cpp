@@ -1,16 +1,10 @@
 #include "pictures/mittelwert.h"
+#include "pictures/vektorweg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define TINTORA_VEKTORWEG 1
-#else
-#define TINTORA_VEKTORWEG 0
-#endif
 
 namespace tintora {
 
