@@ -42,8 +42,7 @@ Farbtoepfe::Farbtoepfe(Form1Steuerelemente& s, const Form1Mitglieder& m, Einstel
         };
         ansagen();
         bei(topf, &Bildbox::hintergrundGeaendert, this, ansagen);
-        topf->setFocusPolicy(Qt::StrongFocus);
-        topf->installEventFilter(this);
+        tastbar(topf);
     });
     bei(s_.mnuAnzahlFarbtöpfe, &QAction::triggered, this, [this] { mnuAnzahlFarbtöpfe_Click(); });
     bei(s_.mnuAnzahlBildtöpfe, &QAction::triggered, this, [this] { mnuAnzahlBildtöpfe_Click(); });
@@ -91,16 +90,6 @@ void Farbtoepfe::FarbspeicherLöschen() {
         s.Bild.entferne(n);
     // A click waiting in the queue is handled between removing and loading the pots.
     QCoreApplication::processEvents();
-}
-
-bool Farbtoepfe::eventFilter(QObject* o, QEvent* e) {
-    if (tasteAlsKnopf(e) == Qt::NoButton)
-        return QObject::eventFilter(o, e);
-    const int n = s_.Topf.nummerVon(o);
-    if (n < 0)
-        return QObject::eventFilter(o, e);
-    schritt([&] { Topf_MouseUp(n); });
-    return true;
 }
 
 void Farbtoepfe::Topf_MouseUp(int n) {

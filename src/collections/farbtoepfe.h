@@ -43,9 +43,6 @@ public:
     // count of pots and the store stay as they are; the caller lays the window out.
     void topfreiheZeigen(const std::vector<std::optional<Farbzahl>>& farben);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override; // keys on a focused pot
-
 private:
     // Asks for a new count of pots, stores it under `schluessel` and builds the rows anew.
     void anzahlAendern(const QString& aufforderung, const QString& titel, std::string_view schluessel,
