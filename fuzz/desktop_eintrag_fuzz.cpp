@@ -61,7 +61,9 @@ void zeilePruefen(const std::vector<std::string>& argumente) {
 // The value of the first line "schluessel=..." after position `ab`, and where that line ends.
 std::optional<std::string_view> wertVon(std::string_view inhalt, std::string_view schluessel,
                                         std::size_t& ab) {
-    const std::string suche = "\n" + std::string(schluessel) + "=";
+    std::string suche(1, '\n');
+    suche += schluessel;
+    suche += '=';
     const std::size_t pos = inhalt.find(suche, ab);
     if (pos == std::string_view::npos)
         return std::nullopt;
