@@ -34,14 +34,12 @@ Farbtoepfe::Farbtoepfe(Form1Steuerelemente& s, const Form1Mitglieder& m, Einstel
         bei(maus(topf), &MausEreignisse::hoch, this, [this, n] { Topf_MouseUp(n); });
         // Keyboard and screen readers: a pot is a button that says its colour, counted from 1 as the user
         // sees the pots; any key that stands for a mouse button fills it, as any button's release does.
-        const auto ansagen = [topf, n] {
-            zugaenglich(
-                topf, QAccessible::Button,
-                QString::fromStdString(farbansage("Topf " + std::to_string(n + 1), topf->hintergrund())),
-                QStringLiteral("Eingabe: die Farbe der Pipette in den Topf legen"));
+        const auto name = [topf, n] {
+            return QString::fromStdString(farbansage("Topf " + std::to_string(n + 1), topf->hintergrund()));
         };
-        ansagen();
-        bei(topf, &Bildbox::hintergrundGeaendert, this, ansagen);
+        zugaenglich(topf, QAccessible::Button, name(),
+                    QStringLiteral("Eingabe: die Farbe der Pipette in den Topf legen"));
+        bei(topf, &Bildbox::hintergrundGeaendert, this, [topf, name] { topf->setAccessibleName(name()); });
         tastbar(topf);
     });
     bei(s_.mnuAnzahlFarbtöpfe, &QAction::triggered, this, [this] { mnuAnzahlFarbtöpfe_Click(); });

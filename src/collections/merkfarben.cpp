@@ -1,7 +1,5 @@
 #include "collections/merkfarben.h"
 
-#include "colour/farbansage.h"
-
 #include "collections/palettendatei.h"
 #include "colour/zahlen.h"
 #include "system/dateien.h"
@@ -77,11 +75,10 @@ Merkfarben::Merkfarben(Form1Steuerelemente& s, Form1Mitglieder& m, Platform& pla
     s_.MFarbe->setAccessibleName(QStringLiteral("Merkfarben"));
     s_.MFarbe->setAccessibleDescription(
         QStringLiteral("Pfeiltasten: Farbe wählen; Eingabe: übernehmen oder löschen"));
-    s_.MFarbe->setzeAnsage([this](std::size_t i) {
-        const Farbfelder::Feld& f = s_.MFarbe->feld(i);
-        const std::string was =
-            (inhalt_ == Inhalt::Verlauf ? "Verlaufsfarbe " : "Merkfarbe ") + std::to_string(i);
-        return QString::fromStdString(f.hatFarbe ? farbansage(was, f.farbe) : was);
+    s_.MFarbe->setzeFeldname([this](std::size_t i) {
+        return (inhalt_ == Inhalt::Verlauf ? QStringLiteral("Verlaufsfarbe ")
+                                           : QStringLiteral("Merkfarbe ")) +
+               QString::number(i);
     });
     for (QWidget* w : {static_cast<QWidget*>(s_.LabelMerken), static_cast<QWidget*>(s_.W2)}) {
         w->setFocusPolicy(Qt::StrongFocus);

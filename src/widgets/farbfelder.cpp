@@ -263,19 +263,18 @@ void Farbfelder::aktuellAnsagen() {
     QAccessible::updateAccessibility(&ereignis);
 }
 
-void Farbfelder::setzeAnsage(std::function<QString(std::size_t)> f) {
-    ansage_ = std::move(f);
+void Farbfelder::setzeFeldname(std::function<QString(std::size_t)> f) {
+    feldname_ = std::move(f);
 }
 
 QString Farbfelder::ansage(std::size_t i) const {
-    QString text;
-    if (ansage_)
-        schritt([&] { text = ansage_(i); });
-    if (!text.isEmpty())
-        return text;
+    QString name;
+    if (feldname_)
+        schritt([&] { name = feldname_(i); });
+    if (name.isEmpty())
+        name = QStringLiteral("Farbe ") + QString::number(i);
     const Feld& f = feld(i);
-    const std::string was = "Farbe " + std::to_string(i);
-    return QString::fromStdString(f.hatFarbe ? farbansage(was, f.farbe) : was);
+    return f.hatFarbe ? QString::fromStdString(farbansage(name.toStdString(), f.farbe)) : name;
 }
 
 QString Farbfelder::beschreibung(std::size_t i) const {

@@ -47,9 +47,10 @@ public:
     bool feldSichtbar(std::size_t i) const;  // i exists and is not removed
     bool feldPlatziert(std::size_t i) const; // i has a place in the grid
 
-    // Screen readers: every field is an item of the list, named by this text when asked for (default "Farbe
-    // i: Rot r, Grün g, Blau b"); its description is its tooltip.
-    void setzeAnsage(std::function<QString(std::size_t)> f);
+    // Screen readers: every field is an item of the list, named when asked for by its name (from this
+    // callback; by default "Farbe i") and its colour, "Farbe i: Rot r, Grün g, Blau b"; its description is
+    // its tooltip.
+    void setzeFeldname(std::function<QString(std::size_t)> f);
     QString ansage(std::size_t i) const;
     QString beschreibung(std::size_t i) const;
     // What an arrow key and Return do, for a screen reader's actions on field i: make it current, press it.
@@ -98,7 +99,7 @@ private:
     Farbgitter gitter_;
     std::function<QString(std::size_t)> beschriftung_;
     std::function<QString(std::size_t)> tooltip_;
-    std::function<QString(std::size_t)> ansage_;
+    std::function<QString(std::size_t)> feldname_;
     std::size_t aktuell_ = 0;
     std::size_t gedrueckt_ = 0; // field under the left button's press
     AnzeigefilterZeiger anzeigefilter_;
