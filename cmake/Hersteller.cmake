@@ -2,6 +2,8 @@
 # configure time (cmake -DTINTORA_WEBADRESSE=https://...). The address defaults lie under a domain reserved
 # for examples. Included before project(), by the program's build and by the stand-alone fuzz build.
 set(TINTORA_VERSION 2.0.46)
+# The day this version was released (the package's change log and the metainfo name it).
+set(TINTORA_VERSION_DATUM 2026-12-13)
 set(TINTORA_WEBADRESSE "https://www.example.org/" CACHE STRING "The maker's web site")
 set(TINTORA_DOWNLOADADRESSE "https://www.example.org/download/" CACHE STRING
     "The web folder that holds the program's archive; the archive name follows it directly")

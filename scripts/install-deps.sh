@@ -25,6 +25,12 @@ PAKETE=(
     python3-pil        # the end-to-end tests: reading pixels of a screenshot
     at-spi2-core       # the end-to-end tests: the assistive-technology bus a screen reader listens on
     python3-pyatspi    # the end-to-end tests: reading the window's tree as a screen reader does
+    desktop-file-utils # desktop-file-validate: the installed menu entry
+    appstream          # appstreamcli validate: the installed metainfo
+    dpkg-dev           # dpkg-shlibdeps: the Debian package's library dependencies (cpack -G DEB)
+    file               # cpack -G DEB finds the package's programs and libraries with it
+    lintian            # checks the Debian package
+    gstreamer1.0-plugins-base # the sounds at run time; the Debian package depends on it
     clang-format
     clang              # the fuzz targets (libFuzzer)
     libclang-rt-14-dev # libFuzzer's runtime and clang's sanitizer runtimes

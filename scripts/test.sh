@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tintora and runs every test:
-#   1. Release build (build/release) with tests and benchmarks: ctest, one short run of the benchmarks, and
-#      the start-up measured against a bare Qt window (bench/start_messen.sh);
+#   1. Release build (build/release) with tests and benchmarks: ctest, the install and the Debian package
+#      (scripts/paket_pruefen.sh), one short run of the benchmarks, and the start-up measured against a bare
+#      Qt window (bench/start_messen.sh);
 #   2. the fuzz targets built with clang and libFuzzer (build/fuzz), each run for a bounded time;
 #   3. Debug build with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan): ctest.
 # Exits non-zero on the first failure.
@@ -34,6 +35,9 @@ cmake --build "$ROOT/build/release" -j "$JOBS"
 
 abschnitt "Tests (Release)"
 tests_laufen "$ROOT/build/release"
+
+abschnitt "Install, menu entry, metainfo and the Debian package (Release)"
+bash "$ROOT/scripts/paket_pruefen.sh" "$ROOT/build/release"
 
 abschnitt "Benchmarks, one short run (Release)"
 "$ROOT/build/release/bench/tintora_bench" --benchmark_min_time=0.01
@@ -81,7 +85,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 abschnitt "Sanitizer build (build/asan)"
 cmake -S "$ROOT" -B "$ROOT/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DTINTORA_TESTS=ON -DTINTORA_BENCH=OFF -DTINTORA_SANITIZE=ON
+    -DTINTORA_TESTS=ON -DTINTORA_BENCH=OFF -DTINTORA_SANITIZE=ON -DTINTORA_BILDSCHIRMFOTO=OFF
 cmake --build "$ROOT/build/asan" -j "$JOBS"
 
 abschnitt "Tests (AddressSanitizer + UndefinedBehaviorSanitizer)"

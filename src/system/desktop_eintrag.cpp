@@ -246,7 +246,7 @@ std::optional<std::string> verknuepfungsInhalt(std::string_view programm, std::s
         return std::nullopt;
     std::string inhalt = "[Desktop Entry]\n";
     zeileAnhaengen(inhalt, "Type", "Application");
-    zeileAnhaengen(inhalt, "Version", "1.5");
+    zeileAnhaengen(inhalt, "Version", "1.4");
     zeileAnhaengen(inhalt, "Name", zeichenketteMaskieren(EintragName));
     zeileAnhaengen(inhalt, "GenericName", zeichenketteMaskieren(EintragGattung));
     zeileAnhaengen(inhalt, "Comment", zeichenketteMaskieren(EintragKommentar));

@@ -10,11 +10,11 @@
 
 namespace tintora {
 
-// Texts of the entry; the installed entry (resources/tintora.desktop) carries the same.
+// Texts of the entry; the installed entry (resources/tintora.desktop.in) carries the same.
 inline constexpr std::string_view EintragName = "Tintora";
 inline constexpr std::string_view EintragGattung = "Farbwerkzeug";
 inline constexpr std::string_view EintragKommentar = "Farben mischen, umrechnen und aus Bildern aufnehmen";
-inline constexpr std::string_view EintragKategorien = "Graphics;Utility;";
+inline constexpr std::string_view EintragKategorien = "Graphics;";
 
 // The entry's action (the menu of the program's icon in a dock or launcher): pick a colour from the screen
 // and keep it on the clipboard.

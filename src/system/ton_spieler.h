@@ -20,7 +20,10 @@ public:
 
     // True once the module has been opened and a player made.
     bool bereit() const { return abspieler_ != nullptr; }
-    // Where the module was looked for, first to last (the program's folder, then the build folder).
+    // Where the module is looked for, first to last: the program's folder, the installed module folder seen
+    // from it, and the build's folder, but only for a program that runs inside the build (tests,
+    // benchmarks): an installed program never loads code from where it was once built.
+    static QStringList modulKandidaten(const QString& programmOrdner);
     static QStringList modulKandidaten();
 
 private:

@@ -5,6 +5,7 @@ name the entry has to quote and escape."""
 import glob
 import os
 import stat
+import subprocess
 import time
 import unittest
 
@@ -104,6 +105,9 @@ class Verknuepfungen(TintoraFall):
         symbol = os.path.join(self.lauf.umgebung["XDG_DATA_HOME"], "icons", "hicolor", "scalable", "apps",
                               werte["Icon"] + ".svg")
         self.assertTrue(os.path.isfile(symbol), symbol)
+        # Debian's validator (desktop-file-utils) accepts what the program wrote, quoting and escapes included.
+        pruefung = subprocess.run(["desktop-file-validate", datei], capture_output=True, text=True, timeout=10)
+        self.assertEqual(pruefung.returncode, 0, pruefung.stdout + pruefung.stderr)
 
         self.tasten(*DESKTOP_EINTRAG)
         self.assertEqual(lies_bis(self.desktop_dateien, lambda d: not d, 5), [])

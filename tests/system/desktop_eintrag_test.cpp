@@ -192,7 +192,7 @@ TEST(Verknuepfung, InhaltStartetDasProgrammImProgrammordner) {
     EXPECT_EQ(werte["Name"], "Tintora");
     EXPECT_EQ(werte["GenericName"], "Farbwerkzeug");
     EXPECT_EQ(werte["Comment"], "Farben mischen, umrechnen und aus Bildern aufnehmen");
-    EXPECT_EQ(werte["Categories"], "Graphics;Utility;");
+    EXPECT_EQ(werte["Categories"], "Graphics;");
     EXPECT_EQ(werte["Terminal"], "false");
     EXPECT_EQ(werte["Icon"], hersteller::DesktopId);
     EXPECT_EQ(execLesen(werte["Exec"]), Argumente{programm});
@@ -240,7 +240,8 @@ TEST(Verknuepfung, TexteWieImInstalliertenEintrag) {
     text << datei.rdbuf();
     auto installiert = schluessel(text.str());
     auto verknuepfung = schluessel(*verknuepfungsInhalt("/opt/Tintora", "/opt"));
-    for (const char* name : {"Type", "Name", "GenericName", "Comment", "Categories", "Terminal", "Actions"})
+    for (const char* name :
+         {"Type", "Version", "Name", "GenericName", "Comment", "Icon", "Categories", "Terminal", "Actions"})
         EXPECT_EQ(verknuepfung[name], installiert[name]) << name;
 
     // The same action: its name, and the arguments after the program file.

@@ -2,6 +2,7 @@
 #include "system/qt_platform.h"
 #include "system/ton_spieler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -45,6 +46,23 @@ TEST(TonSpielerTest, FindetDasModulUndSpieltNacheinander) {
     // A second sound replaces the first one on the same player.
     spieler.spielen(QStringLiteral(":/sounds/speichern.wav"));
     EXPECT_TRUE(spieler.bereit());
+}
+
+// The installed program looks beside itself and in the module folder of its prefix, never in the folder it
+// was built in; a program inside the build (tests, benchmarks) finds the build's module as well.
+TEST(TonSpielerTest, ModulKandidatenJeNachProgrammOrdner) {
+    const QString gebaut =
+        QDir(QStringLiteral(TINTORA_TON_MODUL_ORDNER)).filePath(QStringLiteral("tintora_ton"));
+    const QString installiert =
+        QDir::cleanPath(QStringLiteral("/usr/bin/" TINTORA_TON_MODUL_INSTALLIERT "/tintora_ton"));
+    EXPECT_EQ(TonSpieler::modulKandidaten(QStringLiteral("/usr/bin")),
+              QStringList({QStringLiteral("/usr/bin/tintora_ton"), installiert}));
+    EXPECT_TRUE(installiert.startsWith(QStringLiteral("/usr/lib"))) << installiert.toStdString();
+
+    const QString bau = QDir::cleanPath(QStringLiteral(TINTORA_BAUORDNER));
+    EXPECT_TRUE(TonSpieler::modulKandidaten(bau + QStringLiteral("/tests")).contains(gebaut));
+    // A folder whose name only begins like the build's is not inside it.
+    EXPECT_FALSE(TonSpieler::modulKandidaten(bau + QStringLiteral("-fremd")).contains(gebaut));
 }
 
 } // namespace
