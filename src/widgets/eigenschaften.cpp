@@ -114,8 +114,9 @@ QFont schrift(const QString& name, double punkte, bool fett) {
     static const bool arialDa = QFontDatabase::hasFamily(QStringLiteral("Arial"));
     const bool ersetzen = name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 && !arialDa;
     if (ersetzen || name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
+        // Taken as it is: a style hint of its own would make the font system search the stand-ins for the
+        // family once more, although the face stays the same.
         f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        f.setStyleHint(QFont::SansSerif);
     } else {
         f.setFamily(name);
         f.setStyleHint(QFont::SansSerif);
