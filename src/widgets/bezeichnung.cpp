@@ -49,6 +49,15 @@ void Bezeichnung::setzeVordergrund(Farbzahl f) {
     farbenAnwenden();
 }
 
+void Bezeichnung::setzeFarben(Farbzahl hinten, Farbzahl vorn, bool transparent) {
+    if (hintergrund_ == hinten && vordergrund_ == vorn && transparent_ == transparent)
+        return;
+    hintergrund_ = hinten;
+    vordergrund_ = vorn;
+    transparent_ = transparent;
+    farbenAnwenden();
+}
+
 void Bezeichnung::setzeGroesseNachText(bool an) {
     groesseNachText_ = an;
     umbruchAnwenden();
@@ -138,9 +147,7 @@ Bezeichnung* kopiere(const Bezeichnung& vorlage) {
     k->setzeUmbruch(vorlage.umbruch());
     k->setzeDreidimensional(vorlage.dreidimensional());
     k->setzeRahmen(vorlage.rahmen());
-    k->setzeHintergrund(vorlage.hintergrund());
-    k->setzeVordergrund(vorlage.vordergrund());
-    k->setzeTransparent(vorlage.transparent());
+    k->setzeFarben(vorlage.hintergrund(), vorlage.vordergrund(), vorlage.transparent());
     k->setText(vorlage.text());
     k->setzeGroesseNachText(vorlage.groesseNachText());
     platziereKopie(vorlage, *k);

@@ -18,6 +18,8 @@ public:
     Farbzahl hintergrund() const { return hintergrund_; }
     void setzeVordergrund(Farbzahl f);
     Farbzahl vordergrund() const { return vordergrund_; }
+    // Back colour, text colour and back style together, with a single change of the palette.
+    void setzeFarben(Farbzahl hinten, Farbzahl vorn, bool transparent);
     void setzeGroesseNachText(bool an);
     bool groesseNachText() const { return groesseNachText_; }
     // Word wrap of a label that sizes to its text: it keeps its width and grows in height. A label of fixed

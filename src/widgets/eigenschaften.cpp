@@ -1,21 +1,17 @@
 #include "widgets/eigenschaften.h"
 
+#include "widgets/beiwerte.h"
+
 #include <QFontDatabase>
 #include <QObject>
-#include <QVariant>
 #include <QWidget>
 #include <QtGlobal>
 #include <cmath>
 #include <cstdint>
 
-Q_DECLARE_METATYPE(tintora::Twips)
-
 namespace tintora {
 
 namespace {
-
-constexpr char TwipsEigenschaft[] = "tintoraTwips";
-constexpr char TagEigenschaft[] = "tintoraTag";
 
 // Largest pixel coordinate or size a control may take; beyond it a place is refused.
 constexpr float GroessterPixelwert = 1.0e7f;
@@ -45,12 +41,10 @@ QColor qFarbe(Farbzahl zahl) {
 Twips twips(const QWidget* w) {
     if (!w)
         return {};
-    const QVariant v = w->property(TwipsEigenschaft);
-    if (v.canConvert<Twips>()) {
-        const Twips t = v.value<Twips>();
+    if (const Beiwerte* b = beiwerteFalls(w); b && b->twips) {
         // The kept twips count only while nobody has moved the widget by pixels in between.
-        if (pixelRechteck(t) == w->geometry())
-            return t;
+        if (pixelRechteck(*b->twips) == w->geometry())
+            return *b->twips;
     }
     const QRect g = w->geometry();
     return {static_cast<float>(g.x()) * TwipsProPixel, static_cast<float>(g.y()) * TwipsProPixel,
@@ -62,7 +56,7 @@ bool setzeTwips(QWidget* w, Twips t) {
         return false;
     if (!gueltig(t.links) || !gueltig(t.oben) || !gueltig(t.breite) || !gueltig(t.hoehe))
         return false;
-    w->setProperty(TwipsEigenschaft, QVariant::fromValue(t));
+    beiwerte(w).twips = t;
     w->setGeometry(pixelRechteck(t));
     return true;
 }
@@ -99,12 +93,13 @@ QPoint pixelBei(QPointF twips) {
 // --- tag ----------------------------------------------------------------------------------------------
 
 QString tag(const QObject* o) {
-    return o ? o->property(TagEigenschaft).toString() : QString();
+    const Beiwerte* b = beiwerteFalls(o);
+    return b ? b->tag : QString();
 }
 
 void setzeTag(QObject* o, const QString& text) {
     if (o)
-        o->setProperty(TagEigenschaft, text);
+        beiwerte(o).tag = text;
 }
 
 QFont schrift(const QString& name, double punkte, bool fett) {
@@ -114,8 +109,9 @@ QFont schrift(const QString& name, double punkte, bool fett) {
     static const bool arialDa = QFontDatabase::hasFamily(QStringLiteral("Arial"));
     const bool ersetzen = name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 && !arialDa;
     if (ersetzen || name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
+        // Taken as it is: a style hint of its own would make the font system search the stand-ins for the
+        // family once more, although the face stays the same.
         f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        f.setStyleHint(QFont::SansSerif);
     } else {
         f.setFamily(name);
         f.setStyleHint(QFont::SansSerif);

@@ -1,17 +1,14 @@
 #include "widgets/zugang.h"
 
+#include "widgets/beiwerte.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QVariant>
 #include <QWidget>
 
 namespace tintora {
 
 namespace {
-const char* const RollenEigenschaft = "tintoraRolle";
-const char* const MenueEigenschaft = "tintoraMenue";
-const char* const SchmuckEigenschaft = "tintoraSchmuck";
-
 class Schmuckschnittstelle : public QAccessibleWidget {
 public:
     explicit Schmuckschnittstelle(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
@@ -26,14 +23,16 @@ public:
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
     if (!objekt || !objekt->isWidgetType())
         return nullptr;
-    if (objekt->property(SchmuckEigenschaft).toBool())
-        return new Schmuckschnittstelle(static_cast<QWidget*>(objekt));
-    const QVariant rolle = objekt->property(RollenEigenschaft);
-    if (!rolle.isValid())
+    const Beiwerte* b = beiwerteFalls(objekt);
+    if (!b)
         return nullptr;
-    const auto menue = static_cast<Menue>(objekt->property(MenueEigenschaft).toInt());
+    if (b->schmuck)
+        return new Schmuckschnittstelle(static_cast<QWidget*>(objekt));
+    if (!b->zugangsrolle)
+        return nullptr;
     return new ZugangsSchnittstelle(static_cast<QWidget*>(objekt),
-                                    static_cast<QAccessible::Role>(rolle.toInt()), menue);
+                                    static_cast<QAccessible::Role>(*b->zugangsrolle),
+                                    static_cast<Menue>(b->zugangsmenue));
 }
 
 // Press and release of one key, as the keyboard gives them to the focused control.
@@ -61,8 +60,9 @@ void alteSchnittstelleVergessen(QWidget* w) {
 
 void schmuck(QWidget* w) {
     fabrikEinrichten();
-    const bool neu = !w->property(SchmuckEigenschaft).toBool();
-    w->setProperty(SchmuckEigenschaft, true);
+    Beiwerte& b = beiwerte(w);
+    const bool neu = !b.schmuck;
+    b.schmuck = true;
     if (neu)
         alteSchnittstelleVergessen(w);
 }
@@ -70,9 +70,10 @@ void schmuck(QWidget* w) {
 void zugaenglich(QWidget* w, QAccessible::Role rolle, const QString& name, const QString& beschreibung,
                  Menue menue) {
     fabrikEinrichten();
-    const bool geaendert = w->property(MenueEigenschaft).toInt() != static_cast<int>(menue);
-    w->setProperty(RollenEigenschaft, static_cast<int>(rolle));
-    w->setProperty(MenueEigenschaft, static_cast<int>(menue));
+    Beiwerte& b = beiwerte(w);
+    const bool geaendert = b.zugangsmenue != static_cast<int>(menue);
+    b.zugangsrolle = static_cast<int>(rolle);
+    b.zugangsmenue = static_cast<int>(menue);
     // A label made its interface already when it got its caption (Qt keeps the interfaces of every change
     // it announces): that one is Qt's own or knows the old role and actions, and goes, so that the next
     // question gets the new one.

@@ -42,8 +42,7 @@ Bezeichnung* bezeichnung(QWidget* eltern, const QString& name, Twips ort, const 
     auto* b = new Bezeichnung(eltern);
     b->setObjectName(name);
     b->setFont(art.schrift);
-    b->setzeVordergrund(art.text);
-    b->setzeTransparent(art.transparent);
+    b->setzeFarben(b->hintergrund(), art.text, art.transparent);
     b->setzeUmbruch(art.umbruch);
     b->setAlignment(art.ausrichtung);
     b->setText(text);

@@ -152,9 +152,7 @@ void Form1::seitenSteuerelementeErzeugen() {
         QFont f = standard;
         f.setBold(w.fett);
         b->setFont(f);
-        b->setzeTransparent(!w.hinten.has_value());
-        b->setzeHintergrund(w.hinten.value_or(systemfarbReferenz(Schaltflaeche)));
-        b->setzeVordergrund(w.vorn);
+        b->setzeFarben(w.hinten.value_or(systemfarbReferenz(Schaltflaeche)), w.vorn, !w.hinten.has_value());
         b->setText(QString::fromUtf8(w.text));
         setzeTwips(b, {w.links, 1440, w.breite, w.hoehe});
     };

@@ -1,6 +1,9 @@
 // A control's place in twips, kept as floats, and colour numbers as Qt colours.
 #include "widgets/eigenschaften.h"
 
+#include "widgets/beiwerte.h"
+
+#include <QAction>
 #include <QColor>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -46,6 +49,29 @@ TEST(Twips, EinWidgetDasPerPixelVerschobenWurdeMeldetSeineNeueLage) {
     ASSERT_TRUE(setzeTwips(&w, {100.5f, 0, 30, 30}));
     w.move(10, 20);
     EXPECT_EQ(twips(&w), (Twips{150, 300, 30, 30}));
+}
+
+// Place and tag are kept beside the object: they belong to it alone and go with it, so that a new object
+// at the same address starts without them.
+TEST(Beiwerte, GehoerenDemObjektUndGehenMitIhm) {
+    QWidget eltern;
+    auto* w = new QWidget(&eltern);
+    auto* a = new QAction(&eltern);
+    ASSERT_TRUE(setzeTwips(w, {30, 45, 959.04f, 330}));
+    setzeTag(w, QStringLiteral("Farbenspeicher"));
+    setzeTag(a, QStringLiteral("3. Merkspeicher"));
+    EXPECT_EQ(tag(w), "Farbenspeicher");
+    EXPECT_EQ(tag(a), "3. Merkspeicher");
+    EXPECT_EQ(twips(w).breite, 959.04f);
+    EXPECT_EQ(tag(&eltern), QString()) << "nothing was set on the container";
+    EXPECT_EQ(beiwerteFalls(&eltern), nullptr);
+
+    const QObject* weg = w;
+    delete w;
+    EXPECT_EQ(beiwerteFalls(weg), nullptr);
+    EXPECT_EQ(tag(a), "3. Merkspeicher") << "another object keeps its own";
+    delete a;
+    EXPECT_EQ(tag(nullptr), QString());
 }
 
 TEST(Farben, FarbzahlUndSystemfarbe) {
