@@ -38,8 +38,8 @@ void pruefen(bool bedingung, int zeile = __builtin_LINE()) {
 bool deutsch = false;
 
 bool ohneSteuerzeichen(const QString& text) {
-    for (const QChar z : text) {
-        switch (z.category()) {
+    for (const char32_t z : text.toUcs4()) {
+        switch (QChar::category(z)) {
         case QChar::Other_Control:
         case QChar::Other_Format:
         case QChar::Other_Surrogate:
@@ -54,6 +54,8 @@ bool ohneSteuerzeichen(const QString& text) {
 }
 
 void fehlertextPruefen(const QString& text) {
+    if (text.isEmpty() || text.size() > 1000 || !ohneSteuerzeichen(text))
+        std::fprintf(stderr, "Fehlertext: %s\n", qPrintable(text));
     pruefen(!text.isEmpty() && text.size() <= 1000 && ohneSteuerzeichen(text));
     if (deutsch) {
         for (const char* englisch :

@@ -47,7 +47,11 @@ QString titelSchluessel(int n) {
 }
 
 void leserPruefen(const QByteArray& datei, const IniInhalt& gelesen) {
-    const qsizetype zeilen = datei.count('\n') + 1;
+    // Lines end at "\n", "\r\n" or a lone "\r".
+    qsizetype zeilen = 1;
+    for (qsizetype i = 0; i < datei.size(); ++i)
+        if (datei[i] == '\n' || (datei[i] == '\r' && (i + 1 == datei.size() || datei[i + 1] != '\n')))
+            ++zeilen;
     int vorige = 0;
     for (const int zeile : gelesen.beschaedigteZeilen) {
         pruefen(zeile > vorige && zeile <= zeilen);
