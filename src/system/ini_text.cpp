@@ -301,7 +301,9 @@ QString wertSchreiben(const QString& wert) {
             }
         }
     }
-    if (anfuehrung || aus.startsWith(u' ') || aus.endsWith(u' '))
+    // A line is read without the blanks around it, a no-break space or any other blank among them: such a
+    // value is quoted.
+    if (anfuehrung || (!aus.isEmpty() && (aus.front().isSpace() || aus.back().isSpace())))
         aus = u'"' + aus + u'"';
     return aus;
 }

@@ -109,9 +109,10 @@ TEST_F(EinstellungsSpeicherTest, VonHandGeschriebeneWerte) {
     EXPECT_TRUE(speicher.beschaedigteZeilen().empty());
 }
 
-// A half of a surrogate pair without the other half (a hand-written "\xd83c", a title cut in the middle of an
-// emoji) has no UTF-8 form; it survives the file as an escape, also before a hexadecimal digit.
-TEST_F(EinstellungsSpeicherTest, EinzelneSurrogathaelftenBleibenErhalten) {
+// Values the file can only keep escaped or quoted: a half of a surrogate pair without the other half (a
+// hand-written "\xd83c", a title cut in the middle of an emoji) has no UTF-8 form, also before a hexadecimal
+// digit; blanks other than " " at either end (a no-break space) would go with the blanks around the line.
+TEST_F(EinstellungsSpeicherTest, SurrogathaelftenUndAndereLeerzeichenBleibenErhalten) {
     const QString paar = QString::fromUtf8("🎨");
     const struct {
         const char* schluessel;
@@ -121,6 +122,9 @@ TEST_F(EinstellungsSpeicherTest, EinzelneSurrogathaelftenBleibenErhalten) {
         {"NameMerkspeicher2", paar.left(1) + QStringLiteral("AB")},
         {"NameMerkspeicher3", QStringLiteral("x") + paar.right(1) + paar},
         {"NameMerkspeicher4", paar.right(1) + paar.left(1)},
+        {"NameMerkspeicher6", QString::fromUtf8("Farben\u00a0")},
+        {"NameMerkspeicher7", QString::fromUtf8("\u3000Titel")},
+        {"NameMerkspeicher8", QString::fromUtf8("\u00a0")},
     };
     schreibeDatei(ini(), "[Optionen]\nNameMerkspeicher5=\\xd83c Farben\n");
     {
