@@ -59,6 +59,18 @@ bool imAnsichtsformat(const QImage& bild) {
            bild.bytesPerLine() == ((3 * static_cast<qsizetype>(bild.width()) + 3) & ~qsizetype(3));
 }
 
+// Pixel for pixel, by the bytes of each row and the palette. (QImage's own comparison looks every index up in
+// the palette, and a file may use indices that its palette does not have.)
+bool gleich(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format() || a.colorTable() != b.colorTable())
+        return false;
+    const std::size_t laenge = (static_cast<std::size_t>(a.width()) * a.depth() + 7) / 8;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), laenge) != 0)
+            return false;
+    return true;
+}
+
 void ergebnisPruefen(const Bildergebnis& r, const QString& pfad) {
     if (r.bild.isNull()) {
         const QString ende = QStringLiteral("\r\n") + pfad;
@@ -78,7 +90,7 @@ void ergebnisPruefen(const Bildergebnis& r, const QString& pfad) {
     const qint64 bytes = qint64(r.bild.width()) * r.bild.height() * 4;
     pruefen(bytes <= qint64(QImageReader::allocationLimit()) << 20);
     const QImage nochmal = ansichtsformat(r.bild);
-    pruefen(nochmal.format() == r.bild.format() && nochmal == r.bild);
+    pruefen(gleich(nochmal, r.bild));
 }
 
 // The window's form of a 32-bit picture against Qt's conversion: the program moves the pixels within the
@@ -161,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pruefen(teil.bild.width() <= ecke.width() && teil.bild.height() <= ecke.height());
         if (!ganz.bild.isNull()) {
             pruefen(teil.bild.size() == ganz.bild.size().boundedTo(ecke));
-            pruefen(teil.bild == ansichtsformat(ganz.bild.copy(QRect(QPoint(0, 0), teil.bild.size()))));
+            pruefen(gleich(teil.bild, ansichtsformat(ganz.bild.copy(QRect(QPoint(0, 0), teil.bild.size())))));
         }
     }
     QFile::remove(pfad);
