@@ -35,7 +35,9 @@ QString grundVon(QImageReader::ImageReaderError fehler) {
 // instead of showing leftover memory. Qt's limit on one picture's memory applies as in the reader itself.
 QImage geleertesBild(const QImageReader& leser) {
     const bool eckeSelbst = leser.clipRect().isValid() && leser.supportsOption(QImageIOHandler::ClipRect);
-    const QSize groesse = eckeSelbst ? leser.clipRect().size() : leser.size();
+    // A bitmap stored top down tells its height as a negative number.
+    const QSize gesagt = eckeSelbst ? leser.clipRect().size() : leser.size();
+    const QSize groesse(qAbs(gesagt.width()), qAbs(gesagt.height()));
     QImage bild;
     if (!groesse.isValid() || leser.imageFormat() == QImage::Format_Invalid ||
         !QImageIOHandler::allocateImage(groesse, leser.imageFormat(), &bild))
