@@ -5,12 +5,12 @@
 // (Text8).
 //
 // Rules checked, against a simple model of each input: the hexadecimal input keeps the pasted text without
-// "#", blanks and "="; its colour is, pair by pair of characters, the value of exactly two hexadecimal digits
-// and 255 otherwise. The decimal input keeps the pasted text; a leading number that fits in 32 bits gives its
-// three low bytes as red, green and blue, anything else black (the emptied field, which a paste passes
-// through). Afterwards every output agrees with the colour (components 0..255, the hexadecimal code, the
-// colour number, the sample), nothing asks the user, and copying either code and pasting it back keeps the
-// colour.
+// "#", blanks and "="; its colour (unless an empty field stays empty) is, pair by pair of characters, the
+// value of exactly two hexadecimal digits and 255 otherwise. The decimal input keeps the pasted text; a
+// leading number that fits in 32 bits gives its three low bytes as red, green and blue, anything else black
+// (the emptied field, which a paste passes through). Afterwards every output agrees with the colour
+// (components 0..255, the hexadecimal code, the colour number, the sample), nothing asks the user, and
+// copying either code and pasting it back keeps the colour.
 #include "colour/farbwerte.h"
 #include "colour/zahlen.h"
 #include "support/fake_platform.h"
@@ -163,11 +163,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString imFeld = text.left(s.Text5->maxLength());
 
     if (data[0] & 4) {
+        const bool warLeer = s.Text5->text().isEmpty();
         ablage.hexEinfuegen(false);
         QString gereinigt = imFeld;
         gereinigt.remove(u'#').remove(u' ').remove(u'=');
         pruefen(s.Text5->text() == gereinigt);
-        pruefen(farbe() == hexModell(gereinigt));
+        // An empty field that stays empty raises no Change: the colour stays.
+        pruefen(farbe() == (warLeer && imFeld.isEmpty() ? Grau : hexModell(gereinigt)));
     } else {
         ablage.dezimalEinfuegen();
         pruefen(s.Text8->text() == imFeld);
