@@ -29,6 +29,23 @@ QString grundVon(QImageReader::ImageReaderError fehler) {
     return QStringLiteral("Das Bild kann nicht geladen werden:");
 }
 
+// Some decoders leave the rows of a file that ends early as the memory they were given (a bitmap whose pixel
+// data is cut off). The picture is therefore made here, in the size and form the reader will fill, and
+// cleared: the decoder writes into it, and what the file lacks stays 0 (black, or a palette's first colour)
+// instead of showing leftover memory. Qt's limit on one picture's memory applies as in the reader itself.
+QImage geleertesBild(const QImageReader& leser) {
+    const bool eckeSelbst = leser.clipRect().isValid() && leser.supportsOption(QImageIOHandler::ClipRect);
+    // A bitmap stored top down tells its height as a negative number.
+    const QSize gesagt = eckeSelbst ? leser.clipRect().size() : leser.size();
+    const QSize groesse(qAbs(gesagt.width()), qAbs(gesagt.height()));
+    QImage bild;
+    if (!groesse.isValid() || leser.imageFormat() == QImage::Format_Invalid ||
+        !QImageIOHandler::allocateImage(groesse, leser.imageFormat(), &bild))
+        return {};
+    bild.fill(0);
+    return bild;
+}
+
 Bildergebnis lesen(const QString& pfad, std::optional<QSize> ecke) {
     // Only plain files: a device or a pipe under a stored path must not keep the window waiting.
     const QFileInfo info(pfad);
@@ -44,7 +61,9 @@ Bildergebnis lesen(const QString& pfad, std::optional<QSize> ecke) {
         if (ganz.isValid() && leser.transformation() == QImageIOHandler::TransformationNone)
             leser.setClipRect(QRect(QPoint(0, 0), ganz.boundedTo(*ecke)));
     }
-    QImage bild = leser.read();
+    QImage bild = geleertesBild(leser);
+    if (!leser.read(&bild))
+        bild = QImage();
     if (bild.isNull())
         return {{}, fehlertext(pfad, grundVon(leser.error()))};
     if (ecke && (bild.width() > ecke->width() || bild.height() > ecke->height()))

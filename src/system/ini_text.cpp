@@ -246,7 +246,8 @@ QString wertSchreiben(const QString& wert) {
     aus.reserve(s.size() + 2);
     bool anfuehrung = false;
     bool zifferMaskieren = false; // after "\x1" or "\0" a following hex digit would join the escape
-    for (const QChar c : s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
         const char16_t u = c.unicode();
         if (u == ';' || u == ',' || u == '=')
             anfuehrung = true;
@@ -288,7 +289,11 @@ QString wertSchreiben(const QString& wert) {
             aus += QStringLiteral("\\\\");
             break;
         default:
-            if (u <= 0x1F) {
+            // A half of a surrogate pair without its other half has no UTF-8 form: it is kept as an escape,
+            // so that a title read from a hand-edited file is written back as it was read.
+            const bool einzeln = (c.isHighSurrogate() && (i + 1 == s.size() || !s[i + 1].isLowSurrogate())) ||
+                                 (c.isLowSurrogate() && (i == 0 || !s[i - 1].isHighSurrogate()));
+            if (u <= 0x1F || einzeln) {
                 aus += QStringLiteral("\\x") + QString::number(u, 16);
                 zifferMaskieren = true;
             } else {
@@ -296,7 +301,9 @@ QString wertSchreiben(const QString& wert) {
             }
         }
     }
-    if (anfuehrung || aus.startsWith(u' ') || aus.endsWith(u' '))
+    // A line is read without the blanks around it, a no-break space or any other blank among them: such a
+    // value is quoted.
+    if (anfuehrung || (!aus.isEmpty() && (aus.front().isSpace() || aus.back().isSpace())))
         aus = u'"' + aus + u'"';
     return aus;
 }

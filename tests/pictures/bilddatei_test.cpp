@@ -2,7 +2,11 @@
 // file's corner.
 #include "pictures/bilddatei.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace tintora::test {
@@ -59,6 +63,62 @@ TEST(Bilddatei, DieEckeEinerDatei) {
     EXPECT_TRUE(fehlt.bild.isNull());
     EXPECT_TRUE(fehlt.fehler.startsWith(QStringLiteral("Die Bilddatei wurde nicht gefunden")))
         << fehlt.fehler.toStdString();
+}
+
+// A bitmap whose pixel data ends after its first row, stored bottom up (the usual way) and top down (a
+// negative height): the rows it lacks are 0, whole and as a corner, whatever the memory held before. The
+// memory the picture will get is first filled with a pattern and given back, so that a decoder that leaves
+// the rows as they were shows the pattern.
+TEST(Bilddatei, AbgeschnitteneBitmapZeigtKeinenAltenSpeicher) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("kurz.bmp"));
+    const QImage voll = muster(QImage::Format_RGB32, {8, 8});
+    ASSERT_TRUE(voll.save(pfad, "BMP"));
+    QByteArray bmp;
+    {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        bmp = datei.readAll();
+    }
+    const qsizetype anfang = qFromLittleEndian<quint32>(bmp.constData() + 10);
+    const qsizetype zeile = (qFromLittleEndian<quint16>(bmp.constData() + 28) / 8) * 8;
+    for (const bool vonOben : {false, true}) {
+        QByteArray kurz = bmp.left(anfang + zeile);
+        if (vonOben) {
+            // The one stored row is now the top one; it keeps its pixels from the bottom row.
+            qToLittleEndian<qint32>(-8, kurz.data() + 22);
+        }
+        const int daZeile = vonOben ? 0 : 7;
+        {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            datei.write(kurz);
+        }
+        for (int runde = 0; runde < 3; ++runde) {
+            for (const std::size_t groesse :
+                 {std::size_t(8 * 8 * 4), std::size_t(8 * 8 * 3), std::size_t(4 * 8 * 4)}) {
+                void* alt = std::malloc(groesse);
+                std::memset(alt, 0x5a, groesse);
+                std::free(alt);
+            }
+            const Bildergebnis ganz = bildDateiLesen(pfad);
+            ASSERT_FALSE(ganz.bild.isNull()) << ganz.fehler.toStdString();
+            ASSERT_EQ(ganz.bild.size(), QSize(8, 8));
+            EXPECT_EQ(ganz.bild.pixel(3, daZeile), voll.pixel(3, 7)) << "the row the file has";
+            const Bildergebnis ecke = bildEckeLesen(pfad, {4, 8});
+            ASSERT_EQ(ecke.bild.size(), QSize(4, 8));
+            for (int y = 0; y < 8; ++y) {
+                if (y == daZeile)
+                    continue;
+                for (int x = 0; x < 8; ++x) {
+                    EXPECT_EQ(ganz.bild.pixel(x, y), qRgb(0, 0, 0)) << vonOben << " " << x << "," << y;
+                    if (x < 4) {
+                        EXPECT_EQ(ecke.bild.pixel(x, y), qRgb(0, 0, 0)) << vonOben << " " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

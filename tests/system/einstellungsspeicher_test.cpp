@@ -109,6 +109,40 @@ TEST_F(EinstellungsSpeicherTest, VonHandGeschriebeneWerte) {
     EXPECT_TRUE(speicher.beschaedigteZeilen().empty());
 }
 
+// Values the file can only keep escaped or quoted: a half of a surrogate pair without the other half (a
+// hand-written "\xd83c", a title cut in the middle of an emoji) has no UTF-8 form, also before a hexadecimal
+// digit; blanks other than " " at either end (a no-break space) would go with the blanks around the line.
+TEST_F(EinstellungsSpeicherTest, SurrogathaelftenUndAndereLeerzeichenBleibenErhalten) {
+    const QString paar = QString::fromUtf8("🎨");
+    const struct {
+        const char* schluessel;
+        QString wert;
+    } faelle[] = {
+        {"NameMerkspeicher1", paar.left(1)},
+        {"NameMerkspeicher2", paar.left(1) + QStringLiteral("AB")},
+        {"NameMerkspeicher3", QStringLiteral("x") + paar.right(1) + paar},
+        {"NameMerkspeicher4", paar.right(1) + paar.left(1)},
+        {"NameMerkspeicher6", QString::fromUtf8("Farben\u00a0")},
+        {"NameMerkspeicher7", QString::fromUtf8("\u3000Titel")},
+        {"NameMerkspeicher8", QString::fromUtf8("\u00a0")},
+    };
+    schreibeDatei(ini(), "[Optionen]\nNameMerkspeicher5=\\xd83c Farben\n");
+    {
+        EinstellungsSpeicher speicher(ini(), aufzeichnen());
+        EXPECT_EQ(speicher.lesen(Optionen, QStringLiteral("NameMerkspeicher5")),
+                  paar.left(1) + QStringLiteral(" Farben"));
+        for (const auto& f : faelle)
+            speicher.speichern(Optionen, QString::fromUtf8(f.schluessel), f.wert);
+        EXPECT_TRUE(speicher.geschrieben());
+    }
+    EinstellungsSpeicher danach(ini(), aufzeichnen());
+    for (const auto& f : faelle)
+        EXPECT_EQ(danach.lesen(Optionen, QString::fromUtf8(f.schluessel)), f.wert) << f.schluessel;
+    EXPECT_EQ(danach.lesen(Optionen, QStringLiteral("NameMerkspeicher5")),
+              paar.left(1) + QStringLiteral(" Farben"));
+    EXPECT_TRUE(danach.beschaedigteZeilen().empty());
+}
+
 // The damaged file is copied aside before it is replaced; the new file has every readable key.
 TEST_F(EinstellungsSpeicherTest, BeschaedigteDateiWirdVorDemUeberschreibenGesichert) {
     const QByteArray kaputt("[Optionen]\nTopf0=1\n[Farben\n\x01\x02\nBild0=\"offen\nTopf1=2\n");
