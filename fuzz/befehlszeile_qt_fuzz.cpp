@@ -14,6 +14,8 @@
 #include "system/qt_texte.h"
 #include "widgets/qt_text.h"
 
+#include "fuzz_regel.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstddef>
@@ -26,14 +28,6 @@
 namespace {
 
 using namespace tintora;
-
-// A broken rule names its line and aborts.
-void pruefen(bool bedingung, int zeile = __builtin_LINE()) {
-    if (bedingung)
-        return;
-    std::fprintf(stderr, "Regel verletzt: %s:%d\n", __FILE__, zeile);
-    std::abort();
-}
 
 bool deutsch = false;
 

@@ -12,6 +12,8 @@
 // conversion of it. A missing path, an empty one and a folder give their own reasons.
 #include "pictures/bilddatei.h"
 
+#include "fuzz_regel.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -28,14 +30,6 @@
 namespace {
 
 using namespace tintora;
-
-// A broken rule names its line and aborts.
-void pruefen(bool bedingung, int zeile = __builtin_LINE()) {
-    if (bedingung)
-        return;
-    std::fprintf(stderr, "Regel verletzt: %s:%d\n", __FILE__, zeile);
-    std::abort();
-}
 
 struct Art {
     const char* endung;

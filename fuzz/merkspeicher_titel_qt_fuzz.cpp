@@ -11,13 +11,13 @@
 // "Leer" and the title; saving stores the title the user confirms and asks with the stored one.
 #include "collections/merkspeicher.h"
 #include "collections/merkspeicher_regeln.h"
-#include "support/fake_platform.h"
 #include "system/einstellungen_schluessel.h"
 #include "system/ini_text.h"
 #include "widgets/qt_text.h"
-#include "window/form1.h"
 
-#include <QApplication>
+#include "fuzz_fenster.h"
+#include "fuzz_regel.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -27,14 +27,6 @@
 namespace {
 
 using namespace tintora;
-
-// A broken rule names its line and aborts.
-void pruefen(bool bedingung, int zeile = __builtin_LINE()) {
-    if (bedingung)
-        return;
-    std::fprintf(stderr, "Regel verletzt: %s:%d\n", __FILE__, zeile);
-    std::abort();
-}
 
 test::FakePlatform* platform = nullptr;
 Form1* form = nullptr;
@@ -79,24 +71,13 @@ bool ohneEinzelneHaelften(const QString& text) {
 
 } // namespace
 
-// Fontconfig keeps its configuration for the life of the process (the window's fonts load it).
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     (void)argc;
     (void)argv;
-    static int qtArgc = 1;
-    static char name[] = "tintora_merkspeicher_titel_fuzz";
-    static char* qtArgv[] = {name, nullptr};
-    static QApplication app(qtArgc, qtArgv);
-    static test::FakePlatform fake;
-    platform = &fake;
-    static Form1 fenster(fake);
-    form = &fenster;
-    fenster.laden();
-    anfangsWerte = fake.einstellungen;
+    FuzzFenster& fenster = fuzzFenster("tintora_merkspeicher_titel_fuzz");
+    platform = &fenster.platform;
+    form = &fenster.form;
+    anfangsWerte = fenster.platform.einstellungen;
     return 0;
 }
 

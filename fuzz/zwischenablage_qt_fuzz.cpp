@@ -13,12 +13,12 @@
 // copying either code and pasting it back keeps the colour.
 #include "colour/farbwerte.h"
 #include "colour/zahlen.h"
-#include "support/fake_platform.h"
 #include "widgets/qt_text.h"
-#include "window/form1.h"
 #include "window/zwischenablage.h"
 
-#include <QApplication>
+#include "fuzz_fenster.h"
+#include "fuzz_regel.h"
+
 #include <QClipboard>
 #include <QMimeData>
 #include <cstddef>
@@ -31,14 +31,6 @@
 namespace {
 
 using namespace tintora;
-
-// A broken rule names its line and aborts.
-void pruefen(bool bedingung, int zeile = __builtin_LINE()) {
-    if (bedingung)
-        return;
-    std::fprintf(stderr, "Regel verletzt: %s:%d\n", __FILE__, zeile);
-    std::abort();
-}
 
 test::FakePlatform* platform = nullptr;
 Form1* form = nullptr;
@@ -128,23 +120,12 @@ QString ablageFuellen(std::uint8_t art, const QByteArray& bytes) {
 
 } // namespace
 
-// Fontconfig keeps its configuration for the life of the process (the window's fonts load it).
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     (void)argc;
     (void)argv;
-    static int qtArgc = 1;
-    static char name[] = "tintora_zwischenablage_fuzz";
-    static char* qtArgv[] = {name, nullptr};
-    static QApplication app(qtArgc, qtArgv);
-    static test::FakePlatform fake;
-    platform = &fake;
-    static Form1 fenster(fake);
-    form = &fenster;
-    fenster.laden();
+    FuzzFenster& fenster = fuzzFenster("tintora_zwischenablage_fuzz");
+    platform = &fenster.platform;
+    form = &fenster.form;
     return 0;
 }
 
