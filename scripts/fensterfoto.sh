@@ -28,18 +28,7 @@ programm_pid=""
 
 # shellcheck disable=SC2317 # called by the EXIT trap
 beenden() {
-    local pid
-    for pid in "$programm_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            for _ in $(seq 50); do
-                kill -0 "$pid" 2>/dev/null || break
-                sleep 0.1
-            done
-            kill -9 "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    prozesse_beenden "$programm_pid" "$xvfb_pid"
     rm -rf "$ARBEIT"
 }
 trap beenden EXIT

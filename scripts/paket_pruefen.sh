@@ -70,18 +70,14 @@ xvfb_pid=""
 programm_pid=""
 # shellcheck disable=SC2317 # called by the EXIT trap
 aufraeumen() {
-    local pid
-    for pid in "$programm_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    prozesse_beenden "$programm_pid" "$xvfb_pid"
     if dpkg-query -W -f='${db:Status-Status}' tintora 2>/dev/null | grep -qx installed; then
         "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q tintora >/dev/null
     fi
     rm -rf "$ARBEIT"
 }
+# shellcheck source=scripts/xvfb.sh
+source "$ROOT/scripts/xvfb.sh"
 trap aufraeumen EXIT
 
 "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$PAKET" \
@@ -89,8 +85,6 @@ trap aufraeumen EXIT
 [ "$(/usr/bin/Tintora --version)" = "Tintora $(dpkg-deb -f "$PAKET" Version)" ] ||
     { echo "paket_pruefen: /usr/bin/Tintora --version says: $(/usr/bin/Tintora --version)" >&2; exit 1; }
 
-# shellcheck source=scripts/xvfb.sh
-source "$ROOT/scripts/xvfb.sh"
 xvfb_starten "$ARBEIT/anzeige" "$ARBEIT/xvfb.log" paket_pruefen
 for ordner in home config data cache runtime; do
     mkdir -p "$ARBEIT/$ordner"

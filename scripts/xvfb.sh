@@ -19,3 +19,20 @@ xvfb_starten() {
     fi
     ANZEIGE=":$(head -n1 "$datei")"
 }
+
+# prozesse_beenden PID...: ends each process still running (TERM, after 5 s KILL) and reaps it; empty PIDs and
+# ended processes are passed over. For the EXIT traps of the scripts that start Xvfb and a program on it.
+prozesse_beenden() {
+    local pid
+    for pid in "$@"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            for _ in $(seq 50); do
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -9 "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+}
