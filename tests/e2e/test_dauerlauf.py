@@ -120,13 +120,16 @@ class Dauerlauf(TintoraFall):
         except E2eFehler:
             return ""
 
-    def dialoge_schliessen(self, warten=0.15):
+    def dialoge_schliessen(self, warten=0.05):
         """Closes every dialog, menu and message box that opened, with Escape, so the run never hangs in one.
-        The pointer leaves the window first, so no tooltip stays open."""
-        self.lauf.zeiger_weg()
+        When a window is found, the pointer leaves the main window first, so that a tooltip closes."""
         time.sleep(warten)
-        for _ in range(8):
+        for runde in range(8):
             offen = [f for f in self.andere_fenster() if self.fenstername(f)]
+            if offen and runde == 0:
+                self.lauf.zeiger_weg()
+                time.sleep(0.1)
+                offen = [f for f in self.andere_fenster() if self.fenstername(f)]
             if not offen:
                 return
             self.geschlossen += 1
@@ -168,13 +171,19 @@ class Dauerlauf(TintoraFall):
                 self.assertTrue(kopf.startswith(b"Tintora "), f"Kopfzeile der neuen Merkdatei: {kopf!r}")
             self.assertTrue(anhang.endswith(b"\r\n"), f"Schritt {self.schritt}: angehängt {anhang!r}")
             zeilen = anhang[:-2].split(b"\r\n")
+            # The program may still be working on a click of an earlier step: remembered colours can come
+            # before or after the lines of an import, which stand together.
+            rest = zeilen
             if import_zeilen is not None:
-                self.assertEqual(zeilen, import_zeilen, f"Schritt {self.schritt}: Import")
-                self.importiert += len(zeilen)
-            else:
-                self.assertEqual(len(zeilen), 1, f"Schritt {self.schritt} ({self.letzte_aktion}): {zeilen}")
-                self.assertRegex(zeilen[0], MERKZEILE, f"Schritt {self.schritt}")
-                self.gemerkt.append(zeilen[0])
+                n = len(import_zeilen)
+                stellen = [i for i in range(len(zeilen) - n + 1) if zeilen[i:i + n] == import_zeilen]
+                self.assertTrue(stellen, f"Schritt {self.schritt}: der Import fügte {zeilen} an, "
+                                         f"erwartet {import_zeilen}")
+                rest = zeilen[:stellen[0]] + zeilen[stellen[0] + n:]
+                self.importiert += n
+            for zeile in rest:
+                self.assertRegex(zeile, MERKZEILE, f"Schritt {self.schritt} ({self.letzte_aktion}): {zeilen}")
+            self.gemerkt.extend(rest)
             self.merk_erwartet = neu
             return
         # A save: header, then the old lines in their order, some perhaps left out.
@@ -191,12 +200,14 @@ class Dauerlauf(TintoraFall):
     # --- actions ---------------------------------------------------------------------------------------
 
     def klick(self, name, knopf=1):
-        self.lauf.klicke(name, knopf=knopf)
+        """A click at the control's centre in one call of xdotool (its "click" waits longer than a user)."""
+        x, y = self.lauf.orte.punkt(name)
+        self.lauf.xdotool("mousemove", str(x), str(y), "mousedown", str(knopf), "mouseup", str(knopf))
 
     def a_tippen(self, z):
         feld = z.choice(TEXTFELDER)
         text = z.choice(GUTE_EINGABEN if z.random() < 0.6 else SCHLECHTE_EINGABEN)
-        self.lauf.klicke(feld)
+        self.klick(feld)
         self.taste("ctrl+a")
         if text.strip():
             self.lauf.xdotool("type", "--delay", "5", "--", text)
@@ -212,7 +223,7 @@ class Dauerlauf(TintoraFall):
         self.lauf.zwischenablage_setzen(text)
         if z.random() < 0.5:
             feld = z.choice(TEXTFELDER)
-            self.lauf.klicke(feld)
+            self.klick(feld)
             self.taste("ctrl+a", "ctrl+v")
             return f"einfügen {feld} {text!r}"
         ziel = z.choice(["Image5", "Label6", "Label3", "OK1B"])
@@ -260,7 +271,8 @@ class Dauerlauf(TintoraFall):
         time.sleep(0.1)
         for _ in range(z.randrange(3)):
             links, oben, breite, hoehe = self.lauf.orte.rechteck("Picture3")
-            self.lauf.klicke_bei(links + z.randrange(breite), oben + z.randrange(hoehe))
+            x, y = links + z.randrange(breite), oben + z.randrange(hoehe)
+            self.lauf.xdotool("mousemove", str(x), str(y), "mousedown", "1", "mouseup", "1")
         if z.random() < 0.8:
             self.klick("Command1(3)")
         return "palette"
@@ -304,8 +316,17 @@ class Dauerlauf(TintoraFall):
         self.import_zeilen = zeilen
         return f"import {name}"
 
+    def a_farbsehen(self, z):
+        # "&Extras" > "Farbsehen &simulieren" > one of its entries by its letter.
+        buchstabe = z.choice("npdtg")
+        self.lauf.xdotool("windowfocus", "--sync", self.lauf.fenster_id)
+        for taste in ("alt+e", "s", buchstabe):
+            self.taste(taste)
+            time.sleep(0.3)
+        return f"farbsehen {buchstabe}"
+
     AKTIONEN = [(a_tippen, 20), (a_einfuegen, 8), (a_klicken, 35), (a_regler, 8), (a_ablegen, 10),
-                (a_merken, 6), (a_palette, 4), (a_tasten, 8), (a_importieren, 1)]
+                (a_merken, 6), (a_palette, 4), (a_tasten, 8), (a_importieren, 1), (a_farbsehen, 1)]
 
     # --- the run ---------------------------------------------------------------------------------------
 
@@ -380,6 +401,14 @@ class Dauerlauf(TintoraFall):
         einstellungen = einstellungen_lesen(self.lauf.einstellungen())
         fehler = einstellungen_pruefen(einstellungen)
         self.assertEqual(fehler, [], f"Einstellungen:\n{self.lauf.einstellungen()}")
+        optionen = einstellungen.get("Optionen", {})
+        if optionen.get("Farbsehen", "Normal") == "Normal":
+            # The stored pots are the colours the user saw in them.
+            for n, gesehen in enumerate(toepfe):
+                wert = int(optionen.get(f"Topf{n}", "16777215"))
+                if wert >= 0:
+                    self.assertEqual(gesehen, {(wert & 255, wert >> 8 & 255, wert >> 16 & 255)},
+                                     f"Topf({n}) zeigte nicht die gespeicherte Farbe {wert}")
         merk = self.merkbytes()
         self.assertEqual(merk, self.merk_erwartet, "die Merkdatei nach dem Ende")
         zeilen = merkzeilen(merk)
