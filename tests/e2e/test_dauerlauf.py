@@ -278,10 +278,12 @@ class Dauerlauf(TintoraFall):
         return "palette"
 
     def a_tasten(self, z):
-        # From a field at the top of the Tab order a few Tabs never reach the exit symbol.
-        self.klick(z.choice(["Text8", "Text5", "Text1"]))
+        # From a field at the top of the Tab order a few Tabs never reach the exit symbol; backwards from the
+        # first field they would (past the end of the order), so Shift+Tab starts further down.
+        feld = z.choice(["Text8", "Text5", "Text1"])
+        self.klick(feld)
         for _ in range(z.randrange(4)):
-            self.taste(z.choice(["Tab", "shift+Tab"]))
+            self.taste("Tab" if feld == "Text8" else z.choice(["Tab", "shift+Tab"]))
         taste = z.choice(["Return", "space", "Escape", "Up", "Down"])
         self.taste(taste)
         return f"tasten … {taste}"
@@ -352,9 +354,23 @@ class Dauerlauf(TintoraFall):
         return [self.lauf.farben_in(f"Topf({n})", 2) for n in range(10)]
 
     def ausfahren(self):
-        if self.lauf.fensterbreite() != BREIT:
+        """Slides the side panel out. After the run the tools or memo panel may lie over the arrow, and the
+        arrow may stand for sliding in (a slide stopped by a click); "Abbrechen" of each panel and a few clicks
+        on the arrow bring the wide window."""
+        for versuch in range(4):
+            if self.lauf.fensterbreite() == BREIT:
+                return
+            if versuch:
+                # Where a panel is closed, its "Abbrechen" lands on a harmless control of the editor.
+                for name in ("Command1(3)", "CommandW(3)"):
+                    self.klick(name)
+                    self.dialoge_schliessen()
             self.klick("Pfeil")
-        self.assertEqual(self.lauf.breite_bis(lambda b: b == BREIT, 10), BREIT, "das Seitenfeld fährt nicht aus")
+            if self.lauf.breite_bis(lambda b: b == BREIT, 5) == BREIT:
+                return
+        bild = os.path.join(self.lauf.ordner, "nicht-ausgefahren.png")
+        self.lauf.bildschirm().save(bild)
+        self.fail(f"das Seitenfeld fährt nicht aus (Breite {self.lauf.fensterbreite()}, Bild: {bild})")
 
     def test_tausende_zufaellige_schritte(self):
         print(f"\nDauerlauf: Saat {SAAT}, {SCHRITTE} Schritte (TINTORA_DAUERLAUF_SAAT={SAAT} wiederholt ihn)",
@@ -386,13 +402,8 @@ class Dauerlauf(TintoraFall):
         if SCHRITTE >= 200:
             self.assertGreater(len(self.gemerkt), 0, "der Lauf merkte keine Farbe")
 
-        # The pots as the user sees them, then the end the user's way. The tools and memo panels, which may
-        # lie over the arrow, are closed first ("Abbrechen" of each; where a panel is closed, the click lands
-        # on a harmless control of the editor).
+        # The pots as the user sees them, then the end the user's way.
         self.dialoge_schliessen(0)
-        for name in ("Command1(3)", "CommandW(3)", "Command1(3)"):
-            self.klick(name)
-            self.dialoge_schliessen()
         self.ausfahren()
         toepfe = self.topffarben()
         self.beenden_und_pruefen("nach dem Lauf")
