@@ -289,7 +289,7 @@ class Dauerlauf(TintoraFall):
         return f"tasten … {taste}"
 
     def a_importieren(self, z):
-        name, inhalt, zeilen = z.choice(PALETTEN)
+        name, _, zeilen = z.choice(PALETTEN)
         pfad = os.path.join(self.lauf.ordner, "paletten", name)
         self.lauf.xdotool("windowfocus", "--sync", self.lauf.fenster_id)
         # "&Extras" > "Palette importieren..." (its fourth entry), then the file dialog's name field.
