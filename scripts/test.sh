@@ -4,7 +4,8 @@
 #      (scripts/paket_pruefen.sh), one short run of the benchmarks, and the start-up measured against a bare
 #      Qt window (bench/start_messen.sh);
 #   2. the fuzz targets built with clang and libFuzzer (build/fuzz), each run for a bounded time;
-#   3. Debug build with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan): ctest.
+#   3. Debug build with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan): ctest, then the long run of
+#      random user actions against the instrumented program (label dauerlauf).
 # Exits non-zero on the first failure.
 set -euo pipefail
 
@@ -24,7 +25,9 @@ abschnitt() {
 
 # ctest: fail when no test was found, and stop a hanging test after five minutes.
 tests_laufen() {
-    ctest --test-dir "$1" --output-on-failure --no-tests=error --timeout 300
+    local ordner=$1
+    shift
+    ctest --test-dir "$ordner" --output-on-failure --no-tests=error --timeout 300 "$@"
 }
 
 # --- Release ------------------------------------------------------------------------------------------------------
@@ -89,6 +92,11 @@ cmake -S "$ROOT" -B "$ROOT/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$ROOT/build/asan" -j "$JOBS"
 
 abschnitt "Tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
-tests_laufen "$ROOT/build/asan"
+tests_laufen "$ROOT/build/asan" -LE dauerlauf
+
+# A few thousand random user actions on the instrumented program under Xvfb (tests/e2e/test_dauerlauf.py);
+# its own ctest limit (900 s) holds.
+abschnitt "Long run of random actions (AddressSanitizer + UndefinedBehaviorSanitizer, Xvfb)"
+tests_laufen "$ROOT/build/asan" -L dauerlauf
 
 abschnitt "All tests passed"

@@ -168,6 +168,25 @@ STEUERELEMENTE = {
     # The idle tools symbol and its active twin, which the layout puts on the same place.
     "ImageW": ("Frame6Farbe", 4095, 3645, 480, 480),
     "ImageWB": ("Frame6Farbe", 4095, 3645, 480, 480),
+    "Label6": ("Frame6Farbe", 1035, 450, 1050, 210),
+    "Image5": ("Frame6Farbe", 405, 765, 480, 480),
+    "Label3": ("Frame6Farbe", 1035, 1215, 1680, 225),
+    # OK1B takes the rectangle of OK1, as OKB that of OK.
+    "OK1": ("Frame6Farbe", 2430, 630, 1800, 750),
+    "OK1B": ("Frame6Farbe", 2430, 630, 1800, 750),
+    "Label2": ("Frame6Farbe", 0, 3465, 825, 690),
+    "Text4": ("Frame6Farbe", 1035, 5400, 1236, 360),
+    "Text7": ("Frame6Farbe", 1035, 6120, 1230, 345),
+    "Label5": ("Frame6Farbe", 1035, 6480, 1050, 210),
+    "Text6": ("Frame6Farbe", 1035, 6840, 2265, 345),
+    # The component rows lie in Frame2 (at 1035, 1890 in the colour editor panel).
+    "Slider1": ("Frame6Farbe", 1035, 1890 + 135, 2265, 360),
+    "Text1": ("Frame6Farbe", 1035 + 2295, 1890 + 135, 550, 384),
+    "Slider2": ("Frame6Farbe", 1035, 1890 + 675, 2250, 375),
+    "Text2": ("Frame6Farbe", 1035 + 2295, 1890 + 675, 550, 384),
+    "Slider3": ("Frame6Farbe", 1035, 1890 + 1215, 2250, 375),
+    "Text3": ("Frame6Farbe", 1035 + 2295, 1890 + 1215, 550, 384),
+    "Slider4": ("Frame6Farbe", 1035, 1890 + 1755, 2250, 375),
 }
 
 # The presets F1(0..9) abut in one row at the top of Frame1 (at 1035, 4275 in the colour editor panel).
@@ -252,6 +271,9 @@ class Orte:
             return STEUERELEMENTE[name]
         if name.startswith("Topf(") and name.endswith(")"):
             return self._topf(int(name[5:-1]))
+        if name.startswith("Topfschalter(") and name.endswith(")"):
+            container, links, oben, breite, hoehe = self._topf(int(name[13:-1]))
+            return container, 0, oben, links, hoehe
         if name == "Picture2":
             return self._ansicht()
         if name.startswith("Bild(") and name.endswith(")"):
@@ -263,6 +285,8 @@ class Orte:
             return ("Frame6Farbe", FRAME1[0] + n * VORGABE_BREITE, FRAME1[1], VORGABE_BREITE, VORGABE_HOEHE)
         if name == "Picture3":
             return self._merkfelder()
+        if name.startswith("Command1(") and name.endswith(")"):
+            return self._merkknopf(int(name[9:-1]))
         if name in ("FrameW", "SliderW", "FarbeW", "PictureW") or name.startswith(("CommandW(", "Label10(")):
             return self._werkzeug(name)
         if name == "Frame6Farbe":
@@ -325,6 +349,13 @@ class Orte:
         high) below the area."""
         _, _, _, breite, hoehe = self.rechteck_twips("Frame6Farbe")
         return ("Frame6Farbe", 100, 300, breite - 200, hoehe - 780 - 400)
+
+    def _merkknopf(self, n):
+        """The memo palette's buttons: a row 30 twips below the field area, in fifths of its width (the last
+        two fifths wide)."""
+        container, links, oben, breite, hoehe = self._merkfelder()
+        fuenftel = breite / 5
+        return (container, links + n * fuenftel, oben + hoehe + 30, 2 * fuenftel if n == 3 else fuenftel, 780)
 
     def _exit_symbol(self):
         """The exit symbol: at the bottom of the colour editor panel, at the right edge of the inner width the
@@ -570,7 +601,7 @@ def programmpfad():
 
 
 def _alarm(signum, frame):
-    raise Zeitueberschreitung(f"der Fall dauerte länger als {FALL_ZEIT} s")
+    raise Zeitueberschreitung("der Fall dauerte länger als seine Frist (FALL_ZEIT)")
 
 
 class TintoraFall(unittest.TestCase):
@@ -580,6 +611,8 @@ class TintoraFall(unittest.TestCase):
     PROGRAMMORDNER = "programm"
     # False: the case gets its X server and folders, but starts the program itself (e.g. on the command line).
     MIT_FENSTER = True
+    # Seconds after which the case is ended by an alarm; a long case raises it.
+    FALL_ZEIT = FALL_ZEIT
 
     def setUp(self):
         programm = programmpfad()
@@ -594,7 +627,7 @@ class TintoraFall(unittest.TestCase):
         alt = signal.signal(signal.SIGALRM, _alarm)
         self.addCleanup(signal.signal, signal.SIGALRM, alt)
         self.addCleanup(signal.alarm, 0)
-        signal.alarm(FALL_ZEIT)
+        signal.alarm(self.FALL_ZEIT)
         if self.MIT_FENSTER:
             self.lauf.starten()
         else:
