@@ -108,7 +108,7 @@ void Form1::steuerungenErzeugen() {
     // After the reset, whose handler of "Einstellungen löschen..." runs first.
     farbsehen_ = std::make_unique<Farbsehen>(s_, e);
     // Last: after the controllers' own orders of the arrays they connect.
-    tabfolge_ = std::make_unique<Tabfolge>(s_);
+    tabfolge_ = std::make_unique<Tabfolge>(s_, this);
 }
 
 namespace bau {

@@ -1,7 +1,9 @@
 #include "window/tabfolge.h"
 
+#include "widgets/nach_zeichnung.h"
 #include "window/form1_steuerelemente.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 
@@ -13,10 +15,20 @@ template <class T> void anhaengen(std::vector<QWidget*>& r, const Steuerfeld<T>&
 }
 } // namespace
 
-Tabfolge::Tabfolge(Form1Steuerelemente& s) : s_(s) {
-    const std::vector<QWidget*> alle = reihe();
-    for (std::size_t i = 1; i < alle.size(); ++i)
-        QWidget::setTabOrder(alle[i - 1], alle[i]);
+Tabfolge::Tabfolge(Form1Steuerelemente& s, QWidget* fenster) : s_(s) {
+    // Qt gives a caption that takes the focus a text document of its own when the caption is polished, which
+    // the window's first paint does not need: the captions of the window take the focus just after it.
+    if (fenster && !fenster->isVisible()) {
+        for (QWidget* w : reihe()) {
+            if (qobject_cast<QLabel*>(w) && w->focusPolicy() != Qt::NoFocus) {
+                zurueckgehalten_.emplace_back(w, w->focusPolicy());
+                w->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+        if (!zurueckgehalten_.empty())
+            nachErsterZeichnung(fenster, this, [this] { fokusFreigeben(); });
+    }
+    ordnen();
     const auto spaeter = [this](QWidget* e, int) {
         einreihen(e);
     };
@@ -28,6 +40,21 @@ Tabfolge::Tabfolge(Form1Steuerelemente& s) : s_(s) {
     s_.CommandW.verbinde(spaeter);
     s_.Label10.verbinde(spaeter);
     s_.Command1.verbinde(spaeter);
+}
+
+void Tabfolge::ordnen() {
+    const std::vector<QWidget*> alle = reihe();
+    for (std::size_t i = 1; i < alle.size(); ++i)
+        QWidget::setTabOrder(alle[i - 1], alle[i]);
+}
+
+void Tabfolge::fokusFreigeben() {
+    for (const auto& [w, art] : zurueckgehalten_)
+        if (w)
+            w->setFocusPolicy(art);
+    zurueckgehalten_.clear();
+    // Qt leaves a control without focus out of the order it is given; now they all take part.
+    ordnen();
 }
 
 std::vector<QWidget*> Tabfolge::reihe() const {

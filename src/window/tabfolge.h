@@ -3,9 +3,10 @@
 // to right, panel by panel. Elements of control arrays made later (more pots, the gradient labels) take
 // their place in it when they are made.
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <utility>
 #include <vector>
-
-class QWidget;
 
 namespace tintora {
 
@@ -14,15 +15,20 @@ struct Form1Steuerelemente;
 class Tabfolge : public QObject {
     Q_OBJECT
 public:
-    explicit Tabfolge(Form1Steuerelemente& s);
+    // `fenster` is the window of the controls; while it is not yet shown, its captions take no focus until
+    // its first paint.
+    Tabfolge(Form1Steuerelemente& s, QWidget* fenster);
 
     // The controls in their Tab order, as far as they exist.
     std::vector<QWidget*> reihe() const;
 
 private:
+    void ordnen();
     void einreihen(QWidget* neu);
+    void fokusFreigeben();
 
     Form1Steuerelemente& s_;
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> zurueckgehalten_;
 };
 
 } // namespace tintora

@@ -249,6 +249,25 @@ TEST_F(Tastaturzugang, DruckaktionWirktWieDerKlick) {
     }
 }
 
+// Captions that take the focus wait for the window's first paint (Qt would build each a text document
+// while polishing it); after that paint they take it again, in their place in the Tab order.
+TEST(TastaturzugangStart, BeschriftungenNehmenDenFokusErstNachDerErstenZeichnung) {
+    FakePlatform platform;
+    Form1 form(platform);
+    Form1Steuerelemente& st = form.s();
+    const std::vector<QWidget*> beschriftungen{st.Label6, st.Label3, st.Label2, st.LabelMerken};
+    for (QWidget* w : beschriftungen)
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
+    form.laden();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return st.Label6->focusPolicy() == Qt::StrongFocus; }, 5000));
+    for (QWidget* w : beschriftungen)
+        EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus) << w->objectName().toStdString();
+    EXPECT_EQ(st.PfeilB->nextInFocusChain(), st.Label6);
+    EXPECT_EQ(st.Label6->nextInFocusChain(), st.Image5);
+    EXPECT_EQ(st.OK1B->nextInFocusChain(), st.Label3);
+}
+
 TEST_F(Tastaturzugang, TabBleibtBeimEingefahrenenSeitenfeldImFenster) {
     ASSERT_TRUE(s->Pfeil->isVisible());
     const std::vector<QWidget*> weg = tabweg(s->Text8);
