@@ -25,7 +25,6 @@ set(TINTORA_BILDSCHIRMFOTO_NAME tintora-hauptfenster.png)
 set(TINTORA_BILDSCHIRMFOTO_ADRESSE "${tintora_web_ordner}bilder/${TINTORA_BILDSCHIRMFOTO_NAME}")
 # The developer as the metainfo and the package name it: the web site's host, as the "&?" menu does.
 string(REGEX REPLACE "^https://([^/:]+).*$" "\\1" TINTORA_ENTWICKLER "${TINTORA_WEBADRESSE}")
-set(TINTORA_DATUM ${TINTORA_VERSION_DATUM})
 set(CPACK_PACKAGE_CONTACT "Tintora <tintora@${TINTORA_ENTWICKLER}>")
 
 set(TINTORA_INSTALLIERT ${CMAKE_BINARY_DIR}/installiert)
