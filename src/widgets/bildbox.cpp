@@ -4,6 +4,7 @@
 #include "widgets/tastatur.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace tintora {
 
@@ -25,22 +26,43 @@ void Bildbox::setzeRahmen(bool an) {
 }
 
 void Bildbox::setzeBild(const QImage& bild) {
+    // A drawing still to be made shares the old picture: made now, it lets the old picture go.
+    zeichnung();
     bild_ = bild;
     update();
 }
 
 QImage& Bildbox::bildZumAendern() {
+    // The same, and the change of the pixels then copies nothing for the drawing still to be made.
+    zeichnung();
     bild_.detach();
     update();
     return bild_;
 }
 
 void Bildbox::setzeZeichnung(const QImage& zeichnung) {
+    zeichnungMachen_ = nullptr;
     zeichnung_ = zeichnung;
     update();
 }
 
+void Bildbox::setzeZeichnungSpaeter(std::function<QImage()> machen) {
+    zeichnungMachen_ = std::move(machen);
+    zeichnung_ = QImage();
+    update();
+}
+
+const QImage& Bildbox::zeichnung() const {
+    if (zeichnungMachen_) {
+        // Taken out first: whatever `machen` does, it runs once.
+        const auto machen = std::exchange(zeichnungMachen_, nullptr);
+        zeichnung_ = machen();
+    }
+    return zeichnung_;
+}
+
 void Bildbox::zeichnungLoeschen() {
+    zeichnungMachen_ = nullptr;
     zeichnung_ = QImage();
     update();
 }
@@ -48,7 +70,7 @@ void Bildbox::zeichnungLoeschen() {
 Farbzahl Bildbox::farbeBei(QPoint punkt) const {
     if (!rect().contains(punkt))
         return -1;
-    const QImage& oben = zeichnung_.valid(punkt) ? zeichnung_ : bild_;
+    const QImage& oben = zeichnung().valid(punkt) ? zeichnung() : bild_;
     if (!oben.valid(punkt))
         return aufgeloest(hintergrund_);
     const QRgb farbe = oben.pixel(punkt);
@@ -65,8 +87,8 @@ void Bildbox::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), angezeigt(anzeigefilter_, qFarbe(hintergrund_)));
     if (!bild_.isNull())
         p.drawImage(QPoint(0, 0), bild_);
-    if (!zeichnung_.isNull())
-        p.drawImage(QPoint(0, 0), zeichnung_);
+    if (const QImage& z = zeichnung(); !z.isNull())
+        p.drawImage(QPoint(0, 0), z);
     if (rahmen_) {
         const QRect r = rect().adjusted(0, 0, -1, -1);
         p.setPen(palette().color(QPalette::Dark));

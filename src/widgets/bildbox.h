@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace tintora {
 
@@ -30,7 +31,11 @@ public:
     QImage& bildZumAendern();
     // The kept drawing, painted over the back colour and over the picture; the pipette reads it.
     void setzeZeichnung(const QImage& zeichnung);
-    const QImage& zeichnung() const { return zeichnung_; }
+    // The same, made by `machen` only when the drawing is first painted or read: a box outside the window
+    // (the folded side panel) then costs nothing. `machen` must take what it draws from its own copies, not
+    // from the box, so that the drawing is the one of the moment it was set.
+    void setzeZeichnungSpaeter(std::function<QImage()> machen);
+    const QImage& zeichnung() const;
     void zeichnungLoeschen();
 
     // The colour the box shows at a pixel (the drawing over the picture over the back colour) as a colour
@@ -48,7 +53,8 @@ private:
     Farbzahl vordergrund_ = systemfarbReferenz(Fenstertext);
     bool rahmen_ = false;
     QImage bild_;
-    QImage zeichnung_;
+    mutable QImage zeichnung_;
+    mutable std::function<QImage()> zeichnungMachen_;
     AnzeigefilterZeiger anzeigefilter_;
 };
 

@@ -105,8 +105,11 @@ void setzeTag(QObject* o, const QString& text) {
 QFont schrift(const QString& name, double punkte, bool fett) {
     QFont f;
     // A design font the system does not have is the platform's sans serif at once: asking the font system for
-    // a stand-in for every such font costs the start-up time and gives the same face.
-    static const bool arialDa = QFontDatabase::hasFamily(QStringLiteral("Arial"));
+    // a stand-in for every such font costs the start-up time and gives the same face. Whether the system has
+    // the family is read from the list of its families; hasFamily() would also have the font system resolve
+    // the name as an alias, which costs about as much as setting up a font.
+    static const bool arialDa =
+        QFontDatabase::families().contains(QStringLiteral("Arial"), Qt::CaseInsensitive);
     const bool ersetzen = name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 && !arialDa;
     if (ersetzen || name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
         // Taken as it is: a style hint of its own would make the font system search the stand-ins for the

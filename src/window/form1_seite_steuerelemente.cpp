@@ -36,8 +36,8 @@ Bezeichnung* beispieltext(QWidget* eltern, const QString& name, float links, flo
     b->setFont(schrift(QStringLiteral("Arial"), 36, true));
     b->setzeTransparent(true);
     b->setText(QStringLiteral("Textbeispiel 123"));
+    // It sizes itself to its text once the window is painted (Textbeispiel).
     setzeTwips(b, {links, oben, 0, 0});
-    b->setzeGroesseNachText(true);
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include "system/platform.h"
 #include "widgets/ereignis.h"
 #include "widgets/maus_ereignisse.h"
+#include "widgets/nach_zeichnung.h"
 #include "widgets/qt_text.h"
 #include "widgets/tastatur.h"
 #include "widgets/zugang.h"
@@ -32,6 +33,13 @@ Textbeispiel::Textbeispiel(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellu
     tastbar(s_.Label4);
     // Its shadow repeats the text: screen readers read it once.
     schmuck(s_.Label4b);
+    // The sample and its shadow size themselves to their text in the large font. They lie in the side panel,
+    // which is folded at the start, so they begin to do so just after the window's first paint: setting up
+    // the large font is no work for the start.
+    nachErsterZeichnung(s_.Frame6Farbe, this, [this] {
+        s_.Label4->setzeGroesseNachText(true);
+        s_.Label4b->setzeGroesseNachText(true);
+    });
     bei(s_.Text7, &QLineEdit::textChanged, this, [this] { Text7_Change(); });
     s_.Topfschalter.verbinde([this](Schalter* schalter, int n) {
         bei(schalter, &QPushButton::clicked, this, [this, n] { Topfschalter_Click(n); });

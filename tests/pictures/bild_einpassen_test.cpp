@@ -79,5 +79,32 @@ TEST(BildEinpassen, LeereBoxVerliertIhreZeichnung) {
     EXPECT_TRUE(box.zeichnung().isNull());
 }
 
+// The drawing is made only when it is first painted or read, but it is the drawing of the moment the picture
+// was fitted: what changes on the box after that does not reach it.
+TEST(BildEinpassen, ZeichnungIstDieDesAugenblicksAuchWennSieSpaeterEntsteht) {
+    Bildbox box;
+    box.resize(30, 20);
+    box.setzeHintergrund(0x0000FF); // red
+    bildEinpassen(box);
+    box.setzeHintergrund(0xFF0000); // blue
+    box.resize(40, 40);
+    EXPECT_EQ(box.zeichnung().size(), QSize(30, 20));
+    EXPECT_EQ(farbenIn(box.zeichnung()), QSet<QRgb>{qRgb(255, 0, 0)});
+    EXPECT_EQ(box.farbeBei(QPoint(5, 5)), 0x0000FF) << "the pipette reads the drawing";
+    EXPECT_EQ(box.farbeBei(QPoint(35, 35)), 0xFF0000) << "beside the drawing the back colour";
+
+    box.setzeBild(schachbrett(QImage::Format_BGR888));
+    bildEinpassen(box);
+    box.bildZumAendern().fill(QColor(1, 2, 3));
+    EXPECT_EQ(farbenIn(box.zeichnung()), (QSet<QRgb>{qRgb(255, 0, 128), qRgb(0, 51, 102)}))
+        << "the picture as it was when fitted";
+    EXPECT_EQ(box.bild().pixel(0, 0), qRgb(1, 2, 3)) << "while the box's own picture has changed";
+
+    box.setzeBild(QImage());
+    bildOriginal(box);
+    box.setzeZeichnung(QImage());
+    EXPECT_TRUE(box.zeichnung().isNull()) << "a drawing set later replaces the one still to be made";
+}
+
 } // namespace
 } // namespace tintora

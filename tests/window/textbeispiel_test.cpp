@@ -2,6 +2,7 @@
 #include "support/form1_fixture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -29,6 +30,19 @@ protected:
         return beschriftung + QStringLiteral("\r\n\r\nEinen Text eingeben:");
     }
 };
+
+// The sample takes the size of its text only after the window's first paint, which the fixture waits for.
+TEST_F(TextbeispielTest, NachDerErstenZeichnungHatDasBeispielDieGroesseSeinesTextes) {
+    const QFontMetrics fm(s->Label4->font());
+    EXPECT_GE(s->Label4->width(), fm.horizontalAdvance(s->Label4->text()));
+    EXPECT_LE(s->Label4->width(), fm.horizontalAdvance(s->Label4->text()) + 2 * fm.maxWidth());
+    EXPECT_GE(s->Label4->height(), fm.height());
+    EXPECT_EQ(s->Label4b->size(), s->Label4->size()) << "the shadow has the same text in the same font";
+    const int vorher = s->Label4->width();
+    s->Label4->setzeText(s->Label4->text() + QStringLiteral(" und mehr"));
+    EXPECT_GT(s->Label4->width(), vorher);
+    EXPECT_EQ(s->Label4b->size(), s->Label4->size());
+}
 
 TEST_F(TextbeispielTest, ZiehenVerschiebtUmGenauDenMauswegUndDerSchattenFolgt) {
     const Twips vorher = twips(s->Label4);
