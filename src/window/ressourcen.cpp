@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <vector>
 
 namespace tintora {
 
@@ -52,11 +53,17 @@ QString symbolPfad(const QString& name) {
 }
 
 QCursor eigenerCursor(const QString& name, int hotX, int hotY) {
-    // Made once per cursor: many controls share the same two.
-    static QHash<QString, QCursor> gemacht;
-    const QString schluessel = QStringLiteral("%1/%2/%3").arg(name).arg(hotX).arg(hotY);
-    if (const auto da = gemacht.constFind(schluessel); da != gemacht.constEnd())
-        return *da;
+    // Made once per cursor: many controls share the same two, so the look-up is kept cheap.
+    struct Gemacht {
+        QString name;
+        int hotX;
+        int hotY;
+        QCursor cursor;
+    };
+    static std::vector<Gemacht> gemacht;
+    for (const Gemacht& g : gemacht)
+        if (g.hotX == hotX && g.hotY == hotY && g.name == name)
+            return g.cursor;
     qreal pixelFaktor = 1.0;
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         pixelFaktor = bildschirm->devicePixelRatio();
@@ -77,7 +84,8 @@ QCursor eigenerCursor(const QString& name, int hotX, int hotY) {
     }
     bild.setDevicePixelRatio(pixelFaktor);
     // The hot spot is given in logical pixels of the 32 x 32 picture.
-    return *gemacht.insert(schluessel, QCursor(bild, hotX, hotY));
+    gemacht.push_back({name, hotX, hotY, QCursor(bild, hotX, hotY)});
+    return gemacht.back().cursor;
 }
 
 } // namespace tintora

@@ -18,6 +18,8 @@ template <class T> void anhaengen(std::vector<QWidget*>& r, const Steuerfeld<T>&
 Tabfolge::Tabfolge(Form1Steuerelemente& s, QWidget* fenster) : s_(s) {
     // Qt gives a caption that takes the focus a text document of its own when the caption is polished, which
     // the window's first paint does not need: the captions of the window take the focus just after it.
+    // Elements made before it (the pots and gradient labels of the start) wait for that order too, instead
+    // of each laying its own place.
     if (fenster && !fenster->isVisible()) {
         for (QWidget* w : reihe()) {
             if (qobject_cast<QLabel*>(w) && w->focusPolicy() != Qt::NoFocus) {
@@ -25,8 +27,8 @@ Tabfolge::Tabfolge(Form1Steuerelemente& s, QWidget* fenster) : s_(s) {
                 w->setFocusPolicy(Qt::NoFocus);
             }
         }
-        if (!zurueckgehalten_.empty())
-            nachErsterZeichnung(fenster, this, [this] { fokusFreigeben(); });
+        vorErsterZeichnung_ = true;
+        nachErsterZeichnung(fenster, this, [this] { fokusFreigeben(); });
     }
     ordnen();
     const auto spaeter = [this](QWidget* e, int) {
@@ -49,6 +51,7 @@ void Tabfolge::ordnen() {
 }
 
 void Tabfolge::fokusFreigeben() {
+    vorErsterZeichnung_ = false;
     for (const auto& [w, art] : zurueckgehalten_)
         if (w)
             w->setFocusPolicy(art);
@@ -93,6 +96,8 @@ std::vector<QWidget*> Tabfolge::reihe() const {
 }
 
 void Tabfolge::einreihen(QWidget* neu) {
+    if (vorErsterZeichnung_)
+        return;
     // Right behind the nearest control before it that exists; the order of the others stays.
     const std::vector<QWidget*> alle = reihe();
     const auto hier = std::find(alle.begin(), alle.end(), neu);

@@ -16,7 +16,7 @@ class Tabfolge : public QObject {
     Q_OBJECT
 public:
     // `fenster` is the window of the controls; while it is not yet shown, its captions take no focus until
-    // its first paint.
+    // its first paint, and the whole order is laid then, with every element made until that moment.
     Tabfolge(Form1Steuerelemente& s, QWidget* fenster);
 
     // The controls in their Tab order, as far as they exist.
@@ -29,6 +29,7 @@ private:
 
     Form1Steuerelemente& s_;
     std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> zurueckgehalten_;
+    bool vorErsterZeichnung_ = false;
 };
 
 } // namespace tintora

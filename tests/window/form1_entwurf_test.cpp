@@ -62,7 +62,8 @@ TEST_F(Form1Entwurf, OrteInTwipsWieEntworfen) {
     EXPECT_EQ(twips(s.Label3).breite, 1680.0f); // wraps: keeps its width
     EXPECT_EQ(twips(s.Label4).links, 135.0f);
     EXPECT_EQ(twips(s.Label4b).links, -45.0f);
-    EXPECT_GT(twips(s.Label4).breite, 0.0f);
+    // The text sample in the folded side panel takes its text's size only after the window's first paint
+    // (TextbeispielTest); until then it and its shadow are alike.
     EXPECT_EQ(twips(s.Label4).breite, twips(s.Label4b).breite);
 }
 
