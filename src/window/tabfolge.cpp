@@ -21,12 +21,8 @@ Tabfolge::Tabfolge(Form1Steuerelemente& s, QWidget* fenster) : s_(s) {
     // Elements made before it (the pots and gradient labels of the start) wait for that order too, instead
     // of each laying its own place.
     if (fenster && !fenster->isVisible()) {
-        for (QWidget* w : reihe()) {
-            if (qobject_cast<QLabel*>(w) && w->focusPolicy() != Qt::NoFocus) {
-                zurueckgehalten_.emplace_back(w, w->focusPolicy());
-                w->setFocusPolicy(Qt::NoFocus);
-            }
-        }
+        for (QWidget* w : reihe())
+            zurueckhalten(w);
         vorErsterZeichnung_ = true;
         nachErsterZeichnung(fenster, this, [this] { fokusFreigeben(); });
     }
@@ -48,6 +44,13 @@ void Tabfolge::ordnen() {
     const std::vector<QWidget*> alle = reihe();
     for (std::size_t i = 1; i < alle.size(); ++i)
         QWidget::setTabOrder(alle[i - 1], alle[i]);
+}
+
+void Tabfolge::zurueckhalten(QWidget* w) {
+    if (qobject_cast<QLabel*>(w) && w->focusPolicy() != Qt::NoFocus) {
+        zurueckgehalten_.emplace_back(w, w->focusPolicy());
+        w->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 void Tabfolge::fokusFreigeben() {
@@ -96,8 +99,10 @@ std::vector<QWidget*> Tabfolge::reihe() const {
 }
 
 void Tabfolge::einreihen(QWidget* neu) {
-    if (vorErsterZeichnung_)
+    if (vorErsterZeichnung_) {
+        zurueckhalten(neu);
         return;
+    }
     // Right behind the nearest control before it that exists; the order of the others stays.
     const std::vector<QWidget*> alle = reihe();
     const auto hier = std::find(alle.begin(), alle.end(), neu);

@@ -15,8 +15,8 @@ struct Form1Steuerelemente;
 class Tabfolge : public QObject {
     Q_OBJECT
 public:
-    // `fenster` is the window of the controls; while it is not yet shown, its captions take no focus until
-    // its first paint, and the whole order is laid then, with every element made until that moment.
+    // `fenster` is the window of the controls; while it is not yet shown, its captions, also those made until
+    // its first paint, take no focus until then, and the whole order is laid then.
     Tabfolge(Form1Steuerelemente& s, QWidget* fenster);
 
     // The controls in their Tab order, as far as they exist.
@@ -25,6 +25,7 @@ public:
 private:
     void ordnen();
     void einreihen(QWidget* neu);
+    void zurueckhalten(QWidget* w);
     void fokusFreigeben();
 
     Form1Steuerelemente& s_;

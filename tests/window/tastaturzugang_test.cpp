@@ -259,10 +259,15 @@ TEST(TastaturzugangStart, BeschriftungenNehmenDenFokusErstNachDerErstenZeichnung
     for (QWidget* w : beschriftungen)
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
     form.laden();
+    // The gradient labels the start-up makes wait as well.
+    ASSERT_NE(st.W1(5), nullptr);
+    EXPECT_EQ(st.W1(5)->focusPolicy(), Qt::NoFocus);
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return st.Label6->focusPolicy() == Qt::StrongFocus; }, 5000));
     for (QWidget* w : beschriftungen)
         EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus) << w->objectName().toStdString();
+    EXPECT_EQ(st.W1(5)->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(st.W1(4)->nextInFocusChain(), st.W1(5));
     EXPECT_EQ(st.PfeilB->nextInFocusChain(), st.Label6);
     EXPECT_EQ(st.Label6->nextInFocusChain(), st.Image5);
     EXPECT_EQ(st.OK1B->nextInFocusChain(), st.Label3);
