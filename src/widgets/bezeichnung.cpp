@@ -130,7 +130,18 @@ void Bezeichnung::changeEvent(QEvent* e) {
         groesseAnTextAnpassen();
 }
 
+bool Bezeichnung::event(QEvent* e) {
+    // Qt counts the widget as polished once its own handling of the event is done.
+    const bool behandelt = QLabel::event(e);
+    if (e->type() == QEvent::Polish && farbenAusstehend_)
+        farbenAnwenden();
+    return behandelt;
+}
+
 void Bezeichnung::farbenAnwenden() {
+    farbenAusstehend_ = !testAttribute(Qt::WA_WState_Polished);
+    if (farbenAusstehend_)
+        return;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, qFarbe(hintergrund_));
     pal.setColor(QPalette::WindowText, qFarbe(vordergrund_));

@@ -38,15 +38,19 @@ Q_SIGNALS:
     void Change();
 
 protected:
+    bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Puts the colours into the palette; before the label is polished (just before it is first shown) they
+    // wait for that moment, so that a label made with its colours changes its palette once.
     void farbenAnwenden();
     void rahmenAnwenden();
     bool rahmen_ = false;
     bool dreidimensional_ = true;
     bool transparent_ = false;
+    bool farbenAusstehend_ = false;
     void umbruchAnwenden();
     bool groesseNachText_ = false;
     bool umbruch_ = false;

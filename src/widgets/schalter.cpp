@@ -2,6 +2,7 @@
 
 #include "widgets/gemeinsam.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -18,8 +19,23 @@ Schalter::Schalter(QWidget* eltern) : QPushButton(eltern) {
 
 void Schalter::setzeHintergrund(Farbzahl f) {
     hintergrund_ = f;
+    farbeAnwenden();
+}
+
+bool Schalter::event(QEvent* e) {
+    // Qt counts the widget as polished once its own handling of the event is done.
+    const bool behandelt = QPushButton::event(e);
+    if (e->type() == QEvent::Polish && farbeAusstehend_)
+        farbeAnwenden();
+    return behandelt;
+}
+
+void Schalter::farbeAnwenden() {
+    farbeAusstehend_ = !testAttribute(Qt::WA_WState_Polished);
+    if (farbeAusstehend_)
+        return;
     QPalette pal = palette();
-    pal.setColor(QPalette::Button, qFarbe(f));
+    pal.setColor(QPalette::Button, qFarbe(hintergrund_));
     setPalette(pal);
     update();
 }

@@ -18,10 +18,15 @@ public:
     QIcon bild() const { return bild_; }
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // The back colour goes into the palette once the button is polished (just before it is first shown).
+    void farbeAnwenden();
+
     Farbzahl hintergrund_ = systemfarbReferenz(Schaltflaeche);
+    bool farbeAusstehend_ = false;
     QIcon bild_;
 };
 
