@@ -15,6 +15,7 @@ struct Fenster {
     Fenster() : form(std::make_unique<Form1>(platform)) {
         form->laden();
         form->show();
+        form->startNachholen(); // the pots and menu entries the first paint would make
     }
 };
 

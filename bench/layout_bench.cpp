@@ -23,6 +23,7 @@ struct BreitesFenster {
         form = std::make_unique<Form1>(platform);
         form->laden();
         form->show();
+        form->startNachholen(); // the pots and menu entries the first paint would make
         s = &form->s();
         form->platz().setzeFensterBreite(12200);
         form->platz().setzeFensterHoehe(9000);

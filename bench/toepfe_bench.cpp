@@ -22,6 +22,7 @@ struct Fenster {
         form = std::make_unique<Form1>(platform);
         form->laden();
         form->show();
+        form->startNachholen(); // the pots and menu entries the first paint would make
         form->platz().setzeFensterBreite(12200);
         s = &form->s();
     }

@@ -19,7 +19,8 @@ inline FuzzFenster& fuzzFenster(const char* name) {
     static char* argv[] = {const_cast<char*>(name), nullptr};
     static QApplication app(argc, argv);
     static FuzzFenster fenster;
-    static const bool geladen = (fenster.form.laden(), true);
+    // The window is never painted: what the start-up leaves for after the first paint is done at once.
+    static const bool geladen = (fenster.form.laden(), fenster.form.startNachholen(), true);
     (void)geladen;
     return fenster;
 }

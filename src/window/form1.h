@@ -7,7 +7,9 @@
 #include "window/form1_steuerelemente.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace tintora {
 
@@ -48,6 +50,11 @@ public:
 
     // The start-up sequence (Load). Runs once; call before showing the window.
     void laden();
+    // What the start-up leaves for just after the window's first paint, because that paint does not show it:
+    // the pots of the side panel when it starts folded, the memory entries of the "Bearbeiten" menu. It runs
+    // by itself after the first paint; a window that is never painted (benchmarks, fuzzing) calls it. Runs
+    // once; later calls do nothing.
+    void startNachholen();
 
     Form1Steuerelemente& s() { return s_; }
     Form1Mitglieder& m() { return m_; }
@@ -100,6 +107,7 @@ private:
     Form1Mitglieder m_;
     Fensterplatz platz_;
     QWidget* innen_ = nullptr;
+    std::vector<std::function<void()>> nachholen_; // the start-up's work for after the first paint
 
     // In the order of their dependencies; destroyed in reverse, before the controls.
     std::unique_ptr<Toene> toene_;

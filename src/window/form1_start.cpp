@@ -5,9 +5,13 @@
 #include "pictures/bildtoepfe.h"
 #include "system/fensterposition.h"
 #include "system/platform.h"
+#include "widgets/nach_zeichnung.h"
 #include "widgets/schritt.h"
+#include "window/fensterlayout_anwenden.h"
 #include "window/form1.h"
 #include "window/form1_bau.h"
+
+#include <utility>
 
 namespace tintora {
 
@@ -57,17 +61,21 @@ void Form1::laden() {
     });
     schritt([&] { m_.Pipettenfarbe = s.Farbprobe->fuellfarbe(); });
     schritt([&] { setWindowTitle(Produktname + QStringLiteral("  -  ") + Titeltext); });
-    schritt([&] {
-        for (int n = 1; n <= MerkspeicherAnzahl; ++n) {
-            merkspeicherEintrag(s.mnuMerkspeicher, n);
-            merkspeicherEintrag(s.mnuMerkspeicherÖffnen, n);
-        }
-    });
-    schritt([&] {
-        if (QAction* a = s.mnuMerkspeicher(0))
-            a->setVisible(false);
-        if (QAction* a = s.mnuMerkspeicherÖffnen(0))
-            a->setVisible(false);
+    // The menus are closed in the first paint: their memory entries are made just after it.
+    nachholen_.push_back([this] {
+        auto& s = s_;
+        schritt([&] {
+            for (int n = 1; n <= MerkspeicherAnzahl; ++n) {
+                merkspeicherEintrag(s.mnuMerkspeicher, n);
+                merkspeicherEintrag(s.mnuMerkspeicherÖffnen, n);
+            }
+        });
+        schritt([&] {
+            if (QAction* a = s.mnuMerkspeicher(0))
+                a->setVisible(false);
+            if (QAction* a = s.mnuMerkspeicherÖffnen(0))
+                a->setVisible(false);
+        });
     });
     schritt([&] {
         for (int n = 1; n < Verlaufsknoepfe; ++n)
@@ -82,14 +90,32 @@ void Form1::laden() {
     });
     // The tools panel is reached through its symbol, so the idle one is there from the start.
     schritt([&] { s.ImageW->show(); });
-    schritt([&] { farbtoepfe_->FarbspeicherLaden(); });
     schritt([&] { fensterposition_->Fensterposition(); });
+    // The pots lie in the side panel. When the window starts as narrow as its editor panel, the panel lies
+    // beyond its right edge and the first paint does not show them: they are made just after it.
+    schritt([&] {
+        if (platz_.maximiert() || platz_.innenBreite() > twips(s.Picture1).links)
+            farbtoepfe_->FarbspeicherLaden();
+        else
+            nachholen_.push_back([this] {
+                schritt([&] { farbtoepfe_->FarbspeicherLaden(); });
+                schritt([&] { layout_->Form_Resize(); });
+            });
+    });
     schritt([&] { bildtoepfe_->startbildZeigen(); });
     m_.LadenLaeuft = 0;
     schritt([&] {
         m_.MerkDateiPfad = merkDateiPfadWaehlen(platform_.programmOrdner(),
                                                 platform_.spezialOrdner(Platform::Ordner::Daten));
     });
+    // The picture pots wait for the same paint; Qt asks the filter registered last first, so the pots are
+    // made before their pictures are read.
+    nachErsterZeichnung(s.Frame6Farbe, this, [this] { startNachholen(); });
+}
+
+void Form1::startNachholen() {
+    for (const auto& arbeit : std::exchange(nachholen_, {}))
+        arbeit();
 }
 
 } // namespace tintora

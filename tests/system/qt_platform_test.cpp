@@ -208,7 +208,9 @@ TEST_F(QtPlatformTest, InternetfarbenHaltenBeiEinerWartendenTaste) {
     Form1 form(p);
     form.laden();
     form.show();
+    form.startNachholen(); // the pots of the folded side panel, which its first paint would make
     auto& s = form.s();
+    ASSERT_EQ(s.Topf.anzahl(), 10);
     constexpr Farbzahl Rosa = 255 + 128 * 65536;
     constexpr Farbzahl SicheresRosa = 255 + 153 * 65536;
     const auto alle = [&s](Farbzahl farbe) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QTest>
 
 namespace tintora::test {
 namespace {
@@ -77,6 +78,47 @@ TEST_F(Form1Start, SchritteDerReiheNach) {
     EXPECT_EQ(s->Picture2->bild().depth() >= 24, true);
     EXPECT_TRUE(m->MerkDateiPfad.toString().endsWith(QStringLiteral("/Farben.txt")));
     EXPECT_TRUE(m->MerkDateiPfad.toString().startsWith(platform.programmOrdner()));
+}
+
+// The pots of a side panel that starts folded, and the memory entries of the closed menu, are not in the
+// first paint: they are made just after it. A window that starts wide shows its pots in the first paint, so
+// it makes them during the start-up.
+TEST_F(Form1Start, ToepfeDesEingefahrenenSeitenfeldsUndMerkspeicherKommenNachDerErstenZeichnung) {
+    platform.einstellungen.insert(QStringLiteral("AnzahlFarben"), QStringLiteral("12"));
+    platform.einstellungen.insert(QStringLiteral("Topf5"), QStringLiteral("255"));
+    struct Fall {
+        const char* name;
+        bool breit;
+    };
+    for (const Fall f : {Fall{"folded", false}, Fall{"wide", true}}) {
+        if (f.breit) {
+            platform.einstellungen.insert(QStringLiteral("FensterPositionEinschalten"), QStringLiteral("1"));
+            platform.einstellungen.insert(QStringLiteral("FensterPosLinks"), QStringLiteral("0"));
+            platform.einstellungen.insert(QStringLiteral("FensterPosOben"), QStringLiteral("0"));
+            platform.einstellungen.insert(QStringLiteral("FensterPosRechts"), QStringLiteral("12200"));
+            platform.einstellungen.insert(QStringLiteral("FensterPosUnten"), QStringLiteral("8600"));
+        }
+        Form1 neu(platform);
+        Form1Steuerelemente& st = neu.s();
+        neu.laden();
+        EXPECT_EQ(st.Topf.anzahl(), f.breit ? 12 : 1) << f.name;
+        EXPECT_EQ(st.mnuMerkspeicher.anzahl(), 1) << f.name;
+        neu.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return st.mnuMerkspeicher.anzahl() == 21; }, 10000)) << f.name;
+        ASSERT_EQ(st.Topf.anzahl(), 12) << f.name;
+        ASSERT_EQ(st.Topfschalter.anzahl(), 12) << f.name;
+        EXPECT_EQ(st.Topf(5)->hintergrund(), 255) << f.name;
+        EXPECT_EQ(st.Topfschalter(11)->text(), QStringLiteral("F12")) << f.name;
+        // Laid out for twelve: the last pot ends at the bottom of the panel, below the eleventh.
+        EXPECT_GT(st.Topf(11)->y(), st.Topf(10)->y()) << f.name;
+        EXPECT_LE(st.Topf(11)->geometry().bottom(), st.Picture1->height()) << f.name;
+        EXPECT_FALSE(st.mnuMerkspeicher(0)->isVisible()) << f.name;
+        // Once only.
+        neu.startNachholen();
+        EXPECT_EQ(st.Topf.anzahl(), 12) << f.name;
+        EXPECT_EQ(st.mnuMerkspeicher.anzahl(), 21) << f.name;
+        EXPECT_EQ(st.mnuFarbreihemerkenin->actions().size(), 21) << f.name;
+    }
 }
 
 TEST_F(Form1Start, FensterBreitenWerdenGesetzt) {
