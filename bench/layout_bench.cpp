@@ -2,6 +2,7 @@
 // panel slide, and the picture view's redraw that the layout leaves out while a slide runs.
 #include "grundlinie.h"
 #include "support/fake_platform.h"
+#include "widgets/bildbox.h"
 #include "window/fensterlayout_anwenden.h"
 #include "window/form1.h"
 #include "window/seitenfeld.h"
@@ -66,13 +67,15 @@ void Schiebeschritt(benchmark::State& state) {
 }
 BENCHMARK(Schiebeschritt)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The picture stretched over the whole view of the wide window (once at the end of a slide out).
+// The picture stretched over the whole view of the wide window (once at the end of a slide out), with the
+// drawing made as its paint or the pipette then asks for it.
 void BildEinpassen(benchmark::State& state) {
     BreitesFenster f;
     double zeit = 0;
     for (auto _ : state) {
         const auto start = Uhr::now();
         f.form->layoutsteuerung().BildEinpassen();
+        benchmark::DoNotOptimize(f.s->Picture2->zeichnung().constBits());
         zeit += ns(Uhr::now() - start);
     }
     imVerhaeltnis(state, zeit);
