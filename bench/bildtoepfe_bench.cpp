@@ -79,6 +79,8 @@ void GrossZeigen24MP(benchmark::State& state) {
         lesen += ns(Uhr::now() - start);
         start = Uhr::now();
         f.form->bildtoepfe().Bild_MouseUp(0, Qt::LeftButton);
+        // The view makes its stretched drawing when it is painted next.
+        benchmark::DoNotOptimize(f.form->s().Picture2->zeichnung().constBits());
         zeigen += ns(Uhr::now() - start);
     }
     imVerhaeltnis(state, zeigen);
