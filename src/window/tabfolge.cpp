@@ -18,8 +18,8 @@ template <class T> void anhaengen(std::vector<QWidget*>& r, const Steuerfeld<T>&
 Tabfolge::Tabfolge(Form1Steuerelemente& s, QWidget* fenster) : s_(s) {
     // Qt gives a caption that takes the focus a text document of its own when the caption is polished, which
     // the window's first paint does not need: the captions of the window take the focus just after it.
-    // Elements made before it (the pots and gradient labels of the start) wait for that order too, instead
-    // of each laying its own place.
+    // Elements made before it (the gradient labels of the start, the pots of a window that starts wide) wait
+    // for that order too, instead of each laying its own place.
     if (fenster && !fenster->isVisible()) {
         for (QWidget* w : reihe())
             zurueckhalten(w);

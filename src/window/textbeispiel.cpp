@@ -34,8 +34,8 @@ Textbeispiel::Textbeispiel(Form1Steuerelemente& s, Form1Mitglieder& m, Einstellu
     // Its shadow repeats the text: screen readers read it once.
     schmuck(s_.Label4b);
     // The sample and its shadow size themselves to their text in the large font. They lie in the side panel,
-    // which is folded at the start, so they begin to do so just after the window's first paint: setting up
-    // the large font is no work for the start.
+    // folded at the start unless the window was kept wide, and begin to do so just after the window's first
+    // paint: setting up the large font is no work for the start.
     nachErsterZeichnung(s_.Frame6Farbe, this, [this] {
         s_.Label4->setzeGroesseNachText(true);
         s_.Label4b->setzeGroesseNachText(true);
